@@ -1,0 +1,85 @@
+#include "resources/paintkit.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QMutex>
+#include <QPainter>
+#include <QPen>
+#include <QtMath>
+
+namespace art::kit {
+
+QFont comicFont(qreal pixelSize, bool bold)
+{
+    QFont f(QStringLiteral("Comic Neue"));
+    f.setPixelSize(qMax(1, qRound(pixelSize)));
+    f.setBold(bold);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+QPainterPath star(QPointF c, qreal r)
+{
+    // Inner radius of a regular five-pointed star: r * sin(18°) / sin(126°).
+    const qreal inner = r * 0.381966;
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const qreal rad = (i % 2 == 0) ? r : inner;
+        const qreal a = qDegreesToRadians(-90.0 + i * 36.0);
+        const QPointF pt(c.x() + rad * qCos(a), c.y() + rad * qSin(a));
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+void emoji(QPainter& p, const QString& text, QPointF c, qreal size)
+{
+    QFont f(QStringLiteral("Noto Color Emoji"));
+    f.setPixelSize(qMax(1, qRound(size * 0.85)));
+    p.save();
+    p.setFont(f);
+    const QFontMetricsF fm(f);
+    const QRectF box = fm.boundingRect(text);
+    p.drawText(QPointF(c.x() - box.width() / 2 - box.left(), c.y() - box.height() / 2 - box.top()), text);
+    p.restore();
+}
+
+void outlinedText(QPainter& p, const QString& text, const QFont& font, QPointF c,
+                  const QColor& fill, const QColor& outline, qreal outlineWidth)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF b = path.boundingRect();
+    path.translate(c.x() - b.center().x(), c.y() - b.center().y());
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (outlineWidth > 0) {
+        QPen pen(outline, outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.strokePath(path, pen);
+    }
+    p.fillPath(path, fill);
+    p.restore();
+}
+
+QImage cached(const char* key, QSize size, const std::function<QImage(QSize)>& draw)
+{
+    static QMutex mutex;
+    static QHash<QString, QImage> store;
+    const QString id = QStringLiteral("%1/%2x%3").arg(QLatin1String(key)).arg(size.width()).arg(size.height());
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = store.constFind(id);
+        if (it != store.constEnd())
+            return *it;
+    }
+    QImage img = draw(size);
+    QMutexLocker lock(&mutex);
+    store.insert(id, img);
+    return img;
+}
+
+} // namespace art::kit
