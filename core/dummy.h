@@ -1,0 +1,18 @@
+#pragma once
+// A window that is never shown: the loaders load each picture of a topic into
+// its Picture1 once, so a picture that cannot be read stops the load before a
+// game starts.
+#include <QWidget>
+
+class QLabel;
+
+class Dummy : public QWidget {
+    Q_OBJECT
+public:
+    explicit Dummy(QWidget* parent = nullptr);
+    // Loads the picture into Picture1; false when it is missing or cannot be decoded.
+    bool loadPicture(const QString& path);
+    // Loads an empty picture.
+    void clearPicture();
+    QLabel* Picture1;
+};

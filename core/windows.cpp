@@ -1,0 +1,49 @@
+#include "core/windows.h"
+
+#include "core/dummy.h"
+#include "menus/language_box.h"
+#include "menus/menu.h"
+
+#include <memory>
+
+namespace Windows {
+namespace {
+struct Registry {
+    std::unique_ptr<Menu> menu;
+    std::unique_ptr<LanguageBox> languageBox;
+    std::unique_ptr<Dummy> dummy;
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+template <typename W>
+W& touch(std::unique_ptr<W>& slot)
+{
+    if (!slot)
+        slot = std::make_unique<W>();
+    return *slot;
+}
+} // namespace
+
+Menu& menu() { return touch(registry().menu); }
+LanguageBox& languageBox() { return touch(registry().languageBox); }
+Dummy& dummy() { return touch(registry().dummy); }
+
+GameWindow game(int)
+{
+    return {};
+}
+
+void destroyAll()
+{
+    Registry& r = registry();
+    r.menu.reset();
+    r.languageBox.reset();
+    r.dummy.reset();
+}
+
+} // namespace Windows

@@ -1,0 +1,282 @@
+#include "menus/menu.h"
+
+#include "core/catalogue.h"
+#include "core/preferences.h"
+#include "core/shared.h"
+#include "core/sounds.h"
+#include "core/windows.h"
+#include "platform/controls.h"
+#include "platform/message_box.h"
+#include "platform/modal_host.h"
+#include "platform/timer.h"
+#include "platform/twips.h"
+#include "platform/window.h"
+#include "resources/art.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace {
+// Background panel and where it is kept centred.
+constexpr int BackgroundWidth = 13935, BackgroundHeight = 10305;
+constexpr int BackgroundHalfWidth = 7050, BackgroundHalfHeight = 5280;
+
+constexpr int ButtonWidth = 2535, GameButtonHeight = 735, OtherButtonHeight = 615;
+constexpr int LeftColumn = 1080, RightColumn = 10440;
+constexpr std::uint32_t Teal = 0x00C0C000;
+
+struct GameButton {
+    int left, top;
+    const char* caption;
+    std::uint32_t colour;
+};
+// Indexed like SelectGame: index + 1 is the game's number.
+constexpr GameButton GameButtons[7] = {
+    {LeftColumn, 360, "Fastfinger", 0x000000FF},
+    {LeftColumn, 2760, "Matchmaker", 0x0000C000},
+    {LeftColumn, 1560, "Three in a Row", 0x0000FFFF},
+    {LeftColumn, 4080, "Guess What!", 0x000080FF},
+    {RightColumn, 360, "Millionaire", 0x00FF0000},
+    {RightColumn, 1560, "Hangman", 0x00808080},
+    {RightColumn, 2760, "Jigsaw", 0x00008000},
+};
+
+constexpr double GameFont = 15.75, OtherFont = 14.25;
+
+// The title panels: where each starts, and the corner it shrinks into.
+struct QuarterPlace {
+    int left, top;
+    bool right, bottom;
+};
+constexpr QuarterPlace Quarters[4] = {
+    {0, 0, false, false},
+    {6960, 0, true, false},
+    {0, 5145, false, true},
+    {6945, 5130, true, true},
+};
+constexpr int ShrinkX = 60, ShrinkY = 40;
+
+constexpr int OpeningMs = 1000, AnimationMs = 20, MusicStartMs = 20, MusicRepeatMs = 46100,
+              MusicDesignMs = 65500;
+} // namespace
+
+Menu::Menu(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Menu"));
+    setWindowTitle(QStringLiteral("Pindlewick"));
+    setWindowIcon(art::programIcon());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    tw::setClientSize(this, Width, Height);
+    // The border is fixed: the window may be maximised but not made smaller.
+    setMinimumSize(tw::size(Width, Height));
+    tw::centreOnScreen(this, Width, Height);
+
+    Background = new PictureBox(this, Qt::white);
+    Background->setObjectName(QStringLiteral("Background"));
+    Background->setFocusPolicy(Qt::ClickFocus);
+    tw::place(Background, 0, 0, BackgroundWidth, BackgroundHeight);
+
+    for (int i = 0; i < 7; ++i) {
+        const GameButton& g = GameButtons[i];
+        SelectGame[i] = makeButton(Background, QString::fromLatin1(g.caption), g.colour, GameFont);
+        SelectGame[i]->setObjectName(QStringLiteral("SelectGame%1").arg(i));
+        tw::place(SelectGame[i], g.left, g.top, ButtonWidth, GameButtonHeight);
+        connect(SelectGame[i], &QPushButton::clicked, this, [this, i] { SelectGame_Click(i); });
+    }
+    Command4 = makeButton(Background, QStringLiteral("Notes"), Teal, OtherFont);
+    tw::place(Command4, LeftColumn, 7800, ButtonWidth, OtherButtonHeight);
+    Command1 = makeButton(Background, QStringLiteral("End"), Teal, OtherFont);
+    tw::place(Command1, LeftColumn, 8760, ButtonWidth, OtherButtonHeight);
+    Command9 = makeButton(Background, QStringLiteral("Music on / off"), Teal, OtherFont);
+    tw::place(Command9, RightColumn, 8760, ButtonWidth, OtherButtonHeight);
+
+    const QSize flagSize = tw::size(900 - 120, 600 - 120);
+    Command2 = makePictureButton(Background, art::britishFlag(flagSize));
+    Command3 = makePictureButton(Background, art::americanFlag(flagSize));
+    tw::place(Command2, 6510, 8760, 900, 600);
+    tw::place(Command3, 6510, 8760, 900, 600);
+    Command2->hide();
+    Command3->hide();
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command9->setObjectName(QStringLiteral("Command9"));
+    connect(Command1, &QPushButton::clicked, this, &Menu::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Menu::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Menu::Command3_Click);
+    connect(Command9, &QPushButton::clicked, this, &Menu::Command9_Click);
+
+    // The title picture, cut in four over the front picture.
+    const QImage title = art::titlePicture(tw::size(2 * QuarterWidth, 2 * QuarterHeight));
+    for (int i = 0; i < 4; ++i) {
+        const QuarterPlace& q = Quarters[i];
+        Quarter[i] = new PictureBox(Background, QColor(0xC0, 0xC0, 0xC0));
+        Quarter[i]->setObjectName(QStringLiteral("Quarter%1").arg(i));
+        tw::place(Quarter[i], q.left, q.top, QuarterWidth, QuarterHeight);
+        const QImage part = title.copy(QRect(QPoint(tw::px(q.left), tw::px(q.top)), tw::size(QuarterWidth, QuarterHeight)));
+        if (i == 0) {
+            Picture1[0] = nullptr;
+            Quarter[0]->setPicture(part);
+        } else {
+            Picture1[i] = new PictureBox(Quarter[i], QColor(0xC0, 0xC0, 0xC0));
+            Picture1[i]->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+            tw::place(Picture1[i], 0, 0, QuarterWidth, QuarterHeight);
+            Picture1[i]->setPicture(part);
+        }
+    }
+
+    Timer1 = new Timer(this, OpeningMs);
+    Timer2 = new Timer(this, AnimationMs);
+    MusicTimer = new Timer(this, MusicDesignMs);
+    connect(Timer1, &Timer::tick, this, &Menu::Timer1_Timer);
+    connect(Timer2, &Timer::tick, this, &Menu::Timer2_Timer);
+    connect(MusicTimer, &Timer::tick, this, &Menu::MusicTimer_Timer);
+}
+
+void Menu::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    tw::move(Background, tw::halfToEven(tw::fromPx(width())) - BackgroundHalfWidth,
+             tw::halfToEven(tw::fromPx(height())) - BackgroundHalfHeight);
+}
+
+void Menu::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    Command1_Click();
+}
+
+void Menu::showFlagOfVariant()
+{
+    if (shared().UsEnglish)
+        Command3->show();
+    else
+        Command2->show();
+}
+
+void Menu::loadFrontPicture()
+{
+    const Shared& s = shared();
+    Background->loadPicture(s.PicturesFolder + (s.UsEnglish ? QStringLiteral("Front_US.bmp") : QStringLiteral("Front_UK.bmp")));
+}
+
+void Menu::Timer1_Timer()
+{
+    Timer1->stop();
+    showFlagOfVariant();
+    loadFrontPicture();
+    tw::setHeight(Quarter[2], QuarterHeight);
+    tw::setHeight(Quarter[3], QuarterHeight);
+    // The voice recorder is loaded here once it exists, to find a capture device.
+    shared().MusicOn = true;
+    MusicTimer->setInterval(MusicStartMs);
+    MusicTimer->start();
+    Timer2->start();
+}
+
+void Menu::Timer2_Timer()
+{
+    Timer2->setInterval(AnimationMs);
+    for (int i = 0; i < 4; ++i) {
+        PictureBox* q = Quarter[i];
+        tw::resize(q, tw::width(q) - ShrinkX, tw::height(q) - ShrinkY);
+        if (Quarters[i].bottom) {
+            tw::setTop(q, tw::top(q) + ShrinkY);
+            tw::setTop(Picture1[i], tw::top(Picture1[i]) - ShrinkY);
+        }
+        if (Quarters[i].right) {
+            tw::setLeft(q, tw::left(q) + ShrinkX);
+            tw::setLeft(Picture1[i], tw::left(Picture1[i]) - ShrinkX);
+        }
+    }
+    if (tw::width(Quarter[0]) < ShrinkX || tw::height(Quarter[0]) < 60) {
+        for (PictureBox* q : Quarter)
+            q->hide();
+        Timer2->stop();
+        showFlagOfVariant();
+    }
+}
+
+void Menu::MusicTimer_Timer()
+{
+    MusicTimer->setInterval(MusicRepeatMs);
+    PlayNamedSound(sounds::Music);
+}
+
+void Menu::SelectGame_Click(int index)
+{
+    const Windows::GameWindow game = Windows::game(index + 1);
+    if (!game.window) {
+        ui::beep(); // this game cannot be opened yet
+        return;
+    }
+    PlayNamedSound(sounds::Blank);
+    MusicTimer->stop();
+    shared().CurrentGame = std::int16_t(index + 1);
+    {
+        BusyCursor hourglass;
+        if (windowState() & Qt::WindowMaximized)
+            game.window->setWindowState(game.window->windowState() | Qt::WindowMaximized);
+        else if (!(windowState() & Qt::WindowMinimized))
+            game.window->setWindowState(game.window->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+        game.startTimer->start();
+        game.window->show();
+    }
+    hide();
+}
+
+void Menu::Command1_Click()
+{
+    PlayNamedSound(sounds::Blank);
+    Program::end();
+}
+
+void Menu::Command9_Click()
+{
+    Shared& s = shared();
+    if (s.MusicOn) {
+        PlayNamedSound(sounds::Blank);
+        s.MusicOn = false;
+        MusicTimer->stop();
+    } else {
+        MusicTimer->setInterval(MusicStartMs);
+        MusicTimer->start();
+        s.MusicOn = true;
+    }
+}
+
+void Menu::Command2_Click()
+{
+    Shared& s = shared();
+    s.UsEnglish = true;
+    Command2->hide();
+    Command3->show();
+    Background->loadPicture(s.PicturesFolder + QStringLiteral("Front_US.bmp"));
+    s.SoundsFolder = s.AppFolder + QStringLiteral("Sounds_US/");
+    s.WordFilePath = s.AppFolder + QStringLiteral("Words_US.txt");
+    if (catalogue::usesAmericanPictures(s.CurrentTopic))
+        s.PicturesFolder = s.AppFolder + QStringLiteral("Pictures_US/");
+    preferences::write();
+    Background->setFocus();
+}
+
+void Menu::Command3_Click()
+{
+    Shared& s = shared();
+    s.UsEnglish = false;
+    Command3->hide();
+    Command2->show();
+    s.SoundsFolder = s.AppFolder + QStringLiteral("Sounds/");
+    s.PicturesFolder = s.AppFolder + QStringLiteral("Pictures/");
+    Background->loadPicture(s.PicturesFolder + QStringLiteral("Front_UK.bmp"));
+    s.WordFilePath = s.AppFolder + QStringLiteral("Words_UK.txt");
+    preferences::write();
+    Background->setFocus();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The main menu: the hub of the program. It opens with the title picture cut
+// in four shrinking into the corners to reveal the front picture, plays the
+// background music, and offers the games, the notes, the English-variant
+// switch, music on/off and the end of the program.
+#include <QWidget>
+#include <array>
+
+class PictureBox;
+class QPushButton;
+class Timer;
+
+class Menu : public QWidget {
+    Q_OBJECT
+public:
+    // Layout, in twips.
+    static constexpr int Width = 14010, Height = 10560;
+    static constexpr int QuarterWidth = 6960, QuarterHeight = 5145;
+
+    explicit Menu(QWidget* parent = nullptr);
+
+    PictureBox* Background;
+    std::array<QPushButton*, 7> SelectGame;
+    QPushButton* Command1; // "End"
+    QPushButton* Command2; // British flag: switch to American
+    QPushButton* Command3; // American flag: switch to British
+    QPushButton* Command4; // "Notes"
+    QPushButton* Command9; // "Music on / off"
+    std::array<PictureBox*, 4> Quarter;
+    std::array<PictureBox*, 4> Picture1; // inner pictures of Quarter(1..3); [0] unused
+    Timer* Timer1;     // the opening step
+    Timer* Timer2;     // the opening animation
+    Timer* MusicTimer; // the background music
+
+    // The front picture of the variant in use, from PicturesFolder.
+    void loadFrontPicture();
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+
+private:
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void MusicTimer_Timer();
+    void SelectGame_Click(int index);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command9_Click();
+    void showFlagOfVariant();
+};

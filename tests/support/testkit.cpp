@@ -1,0 +1,95 @@
+#include "testkit.h"
+
+#include "core/shared.h"
+#include "core/windows.h"
+#include "platform/message_box.h"
+#include "platform/modal_host.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+#include "platform/wav.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+
+QStringList RecordingSoundPlayer::names() const
+{
+    QStringList out;
+    for (const QString& p : played)
+        out << QFileInfo(p).fileName();
+    return out;
+}
+
+TestWorld::TestWorld() : config_(std::make_unique<QTemporaryDir>())
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
+    Windows::destroyAll();
+    shared() = Shared{};
+    VirtualClock::install();
+    SoundPlayer::install(&sound);
+    ui::setBeepHook([this] { ++beeps; });
+    Program::setEndHandler([this] { ++ends; });
+    ModalHost::clearResponder();
+    Random::clearSequence();
+}
+
+TestWorld::~TestWorld()
+{
+    Windows::destroyAll();
+    ModalHost::clearResponder();
+    Program::setEndHandler(nullptr);
+    ui::setBeepHook(nullptr);
+    SoundPlayer::install(nullptr);
+    VirtualClock::uninstall();
+    Random::clearSequence();
+    shared() = Shared{};
+}
+
+void TestWorld::respond(std::function<void(QWidget*)> responder) { ModalHost::setResponder(std::move(responder)); }
+
+FakeAppFolder::FakeAppFolder() = default;
+
+QString FakeAppFolder::path() const { return dir_.path() + QLatin1Char('/'); }
+
+void FakeAppFolder::write(const QString& relative, const QByteArray& contents)
+{
+    const QString full = path() + relative;
+    QDir().mkpath(QFileInfo(full).absolutePath());
+    QFile f(full);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(contents);
+}
+
+bool FakeAppFolder::copyFromBuild(const QString& relative)
+{
+    QFile src(qEnvironmentVariable("PW_APP_DIR") + QLatin1Char('/') + relative);
+    if (!src.open(QIODevice::ReadOnly))
+        return false;
+    write(relative, src.readAll());
+    return true;
+}
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+QByteArray tinyWav(int milliseconds, int frequency)
+{
+    wav::Pcm pcm;
+    pcm.sampleRate = 22050;
+    pcm.channels = 1;
+    pcm.sample = wav::Sample::Int16;
+    const int frames = pcm.sampleRate * milliseconds / 1000;
+    pcm.data.resize(frames * 2);
+    for (int i = 0; i < frames; ++i) {
+        const auto v = qint16(8000 * std::sin(2 * M_PI * frequency * i / pcm.sampleRate));
+        qToLittleEndian(v, pcm.data.data() + 2 * i);
+    }
+    return wav::encode(pcm);
+}

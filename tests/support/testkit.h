@@ -1,0 +1,61 @@
+#pragma once
+// What widget tests share: a recording sound player, the virtual clock, a
+// scripted responder for modal windows, and a fresh program state per test.
+#include "platform/sound_player.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QWidget;
+
+// Lists the paths played instead of playing them.
+class RecordingSoundPlayer : public SoundPlayer {
+public:
+    void play(const QString& path) override { played << path; }
+    void stop() override { played << QStringLiteral("<stop>"); }
+    // The file names (last path component) played so far.
+    QStringList names() const;
+    QStringList played;
+};
+
+// Installs everything a deterministic widget test needs and removes it again:
+// virtual clock, recording sound player, counted beeps, a fresh shared state,
+// a fresh configuration folder, and "end of program" recorded instead of done.
+class TestWorld {
+public:
+    TestWorld();
+    ~TestWorld();
+
+    RecordingSoundPlayer sound;
+    int beeps = 0;
+    int ends = 0;
+    // Answers each modal window as it is shown.
+    void respond(std::function<void(QWidget*)> responder);
+
+private:
+    std::unique_ptr<QTemporaryDir> config_;
+};
+
+// A program folder laid out like the real one, in a temporary directory, with
+// the given files (relative path -> contents).
+class FakeAppFolder {
+public:
+    FakeAppFolder();
+    QString path() const; // ends in "/"
+    void write(const QString& relative, const QByteArray& contents);
+    // Copies a file of the real generated data (PW_APP_DIR) into the fake folder.
+    bool copyFromBuild(const QString& relative);
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Clicks a button as a user would (press and release on its centre).
+void click(QAbstractButton* button);
+
+// A minimal valid PCM WAV file image.
+QByteArray tinyWav(int milliseconds = 50, int frequency = 440);
