@@ -33,9 +33,21 @@ Menu& menu() { return touch(registry().menu); }
 LanguageBox& languageBox() { return touch(registry().languageBox); }
 Dummy& dummy() { return touch(registry().dummy); }
 
-GameWindow game(int)
+namespace {
+GameWindow (*gameTable[8])() = {};
+}
+
+GameWindow game(int currentGame)
 {
-    return {};
+    if (currentGame < 1 || currentGame > 7 || !gameTable[currentGame])
+        return {};
+    return gameTable[currentGame]();
+}
+
+void registerGame(int currentGame, GameWindow (*reach)())
+{
+    if (currentGame >= 1 && currentGame <= 7)
+        gameTable[currentGame] = reach;
 }
 
 void destroyAll()

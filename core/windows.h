@@ -14,13 +14,17 @@ Menu& menu();
 LanguageBox& languageBox();
 Dummy& dummy();
 
-// A game window as the menu opens it: the window and the timer that prepares
-// it once it is on screen. Null window for a game that has none yet.
+// A game window as other windows reach it: the window, the timer that
+// prepares it once it is on screen, and (topic games) the timer that takes it
+// back to the menu. Null window for a game that has none yet.
 struct GameWindow {
     QWidget* window = nullptr;
     Timer* startTimer = nullptr;
+    Timer* backToMenuTimer = nullptr;
 };
 GameWindow game(int currentGame);
+// Each game window registers how to reach it (creating it on first touch).
+void registerGame(int currentGame, GameWindow (*reach)());
 
 // Tests: deletes every window created so far, so the next touch starts afresh.
 void destroyAll();
