@@ -113,7 +113,12 @@ QImage drawAmerican(QSize size)
             if ((row + col) % 2)
                 continue;
             const QPointF pos(cw * (col + 1) / 12.0, ch * (row + 1) / 10.0);
-            p.drawPath(kit::star(pos, r));
+            // Below a few pixels a star's points blur into a grey smudge;
+            // a round dot of similar size reads as a white star.
+            if (r < 2.5)
+                p.drawEllipse(pos, r * 0.8, r * 0.8);
+            else
+                p.drawPath(kit::star(pos, r));
         }
     }
     return img;

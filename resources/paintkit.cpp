@@ -36,15 +36,46 @@ QPainterPath star(QPointF c, qreal r)
     return path;
 }
 
+namespace {
+
+// One emoji drawn once at a large size on a transparent square. The colour
+// font holds bitmaps of one size only, and small point sizes may draw
+// nothing, so pictures scale this copy instead.
+QImage emojiSprite(const QString& text)
+{
+    static QMutex mutex;
+    static QHash<QString, QImage> sprites;
+    QMutexLocker lock(&mutex);
+    const auto it = sprites.constFind(text);
+    if (it != sprites.constEnd())
+        return *it;
+    constexpr int side = 136;
+    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QFont f(QStringLiteral("Noto Color Emoji"));
+        f.setPixelSize(109); // the font's own bitmap size
+        QPainter p(&img);
+        p.setFont(f);
+        // Centre on the advance and the line box: ink bounds of colour glyphs
+        // are unreliable (variation selectors add empty width).
+        const QFontMetricsF fm(f);
+        const qreal advance = fm.horizontalAdvance(text);
+        p.drawText(QPointF((side - advance) / 2, side / 2.0 + (fm.ascent() - fm.descent()) / 2), text);
+    }
+    sprites.insert(text, img);
+    return img;
+}
+
+} // namespace
+
 void emoji(QPainter& p, const QString& text, QPointF c, qreal size)
 {
-    QFont f(QStringLiteral("Noto Color Emoji"));
-    f.setPixelSize(qMax(1, qRound(size * 0.85)));
+    const QImage sprite = emojiSprite(text);
+    const qreal side = size * sprite.width() / 109.0;
     p.save();
-    p.setFont(f);
-    const QFontMetricsF fm(f);
-    const QRectF box = fm.boundingRect(text);
-    p.drawText(QPointF(c.x() - box.width() / 2 - box.left(), c.y() - box.height() / 2 - box.top()), text);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(c.x() - side / 2, c.y() - side / 2, side, side), sprite);
     p.restore();
 }
 
