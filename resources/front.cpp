@@ -318,16 +318,16 @@ void schoolBus(QPainter& p, qreal x, qreal bottom)
     const QColor glass(0xCF, 0xEC, 0xFA);
     p.setBrush(glass);
     for (int i = 0; i < 5; ++i)
-        p.drawRoundedRect(QRectF(x + 12 + i * 34, top + 12, 28, 32), 4, 4);
-    p.drawRoundedRect(QRectF(x + w - 80, top + 8, 28, 36), 4, 4); // windscreen
+        p.drawRoundedRect(QRectF(x + 10 + i * 32, top + 12, 26, 32), 4, 4);
+    p.drawRoundedRect(QRectF(x + 194, top + 8, 28, 36), 4, 4); // windscreen
     p.setBrush(QColor(0x37, 0x47, 0x4F));
-    p.drawRoundedRect(QRectF(x + 186, top + 12, 16, h - 24), 3, 3); // folding door
+    p.drawRoundedRect(QRectF(x + 171, top + 12, 16, h - 24), 3, 3); // folding door
     // children in the windows
     const QColor hair[] = {QColor(0x6D, 0x4C, 0x41), QColor(0xFF, 0xCC, 0x80), QColor(0x3E, 0x27, 0x23),
                            QColor(0xFF, 0xB7, 0x4D)};
     for (int i : {0, 1, 3, 4}) {
         p.setBrush(hair[i % 4]);
-        p.drawEllipse(QPointF(x + 26 + i * 34, top + 36), 7, 8);
+        p.drawEllipse(QPointF(x + 23 + i * 32, top + 36), 7, 8);
     }
     // the folding stop arm: a red octagon on the side
     QPolygonF octagon;

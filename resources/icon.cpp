@@ -14,12 +14,24 @@ QImage tile(int px)
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal m = px * 0.06;
+    // A wooden letter tile seen from the front, its lower edge in shade.
+    const qreal m = px * 0.06, radius = px * 0.16;
+    const QRectF face(m, m, px - 2 * m, px - 2 * m - px * 0.06);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xF4, 0xC4, 0x30));
-    p.drawRoundedRect(QRectF(m, m, px - 2 * m, px - 2 * m), px * 0.18, px * 0.18);
-    kit::outlinedText(p, QStringLiteral("P"), kit::comicFont(px * 0.8), QPointF(px / 2.0, px / 2.0),
-                      QColor(0xC6, 0x28, 0x28), Qt::white, 0);
+    p.setBrush(QColor(0xB2, 0x7B, 0x2C));
+    p.drawRoundedRect(face.translated(0, px * 0.06), radius, radius);
+    p.setBrush(QColor(0xF6, 0xC3, 0x4A));
+    p.drawRoundedRect(face, radius, radius);
+    if (px >= 32) {
+        p.setBrush(QColor(255, 255, 255, 90));
+        p.drawRoundedRect(QRectF(face.left() + px * 0.08, face.top() + px * 0.05, face.width() - px * 0.16, px * 0.1),
+                          px * 0.05, px * 0.05);
+    }
+    kit::outlinedText(p, QStringLiteral("P"), kit::comicFont(px * 0.78), face.center() + QPointF(0, px * 0.01),
+                      QColor(0xC6, 0x28, 0x28), QColor(0xFF, 0xF8, 0xE1), px >= 32 ? px * 0.025 : 0);
+    if (px >= 48) // a star in the corner, as on the title's games box
+        p.fillPath(kit::star(QPointF(face.right() - px * 0.14, face.bottom() - px * 0.15), px * 0.08),
+                   QColor(0x1E, 0x88, 0xE5));
     return img;
 }
 
