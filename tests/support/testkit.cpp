@@ -79,7 +79,7 @@ void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
-QByteArray tinyWav(int milliseconds, int frequency)
+QByteArray tinyWav(int milliseconds, int frequency, int amplitude)
 {
     wav::Pcm pcm;
     pcm.sampleRate = 22050;
@@ -88,7 +88,7 @@ QByteArray tinyWav(int milliseconds, int frequency)
     const int frames = pcm.sampleRate * milliseconds / 1000;
     pcm.data.resize(frames * 2);
     for (int i = 0; i < frames; ++i) {
-        const auto v = qint16(8000 * std::sin(2 * M_PI * frequency * i / pcm.sampleRate));
+        const auto v = qint16(amplitude * std::sin(2 * M_PI * frequency * i / pcm.sampleRate));
         qToLittleEndian(v, pcm.data.data() + 2 * i);
     }
     return wav::encode(pcm);

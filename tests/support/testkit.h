@@ -58,4 +58,4 @@ private:
 void click(QAbstractButton* button);
 
 // A minimal valid PCM WAV file image.
-QByteArray tinyWav(int milliseconds = 50, int frequency = 440);
+QByteArray tinyWav(int milliseconds = 50, int frequency = 440, int amplitude = 8000);

@@ -1,0 +1,205 @@
+// The stand-ins for the desktop services: twips, colours, fonts, random
+// numbers, WAV files and picture files.
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/picture.h"
+#include "platform/random.h"
+#include "platform/twips.h"
+#include "platform/wav.h"
+#include "testkit.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void twipsToPixels_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("menu width") << 14010 << 934;
+        QTest::newRow("button") << 2535 << 169;
+        QTest::newRow("half rounds up") << 7 << 0;
+        QTest::newRow("eight twips") << 8 << 1;
+        QTest::newRow("negative") << -45 << -3;
+    }
+    void twipsToPixels()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(tw::px(twips), pixels);
+    }
+
+    void halfToEven_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("half");
+        QTest::newRow("even") << 10560 << 5280;
+        QTest::newRow("exact half to even below") << 10575 << 5288; // 5287.5
+        QTest::newRow("exact half to even above") << 10573 << 5286; // 5286.5
+        QTest::newRow("one") << 1 << 0;
+        QTest::newRow("three") << 3 << 2;
+    }
+    void halfToEven()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, half);
+        QCOMPARE(tw::halfToEven(twips), half);
+    }
+
+    void placedControlsKeepTheirTwips()
+    {
+        QWidget window;
+        QWidget panel(&window);
+        tw::place(&panel, 6945, 5130, 6960, 5145);
+        QCOMPARE(tw::left(&panel), 6945);
+        QCOMPARE(tw::top(&panel), 5130);
+        QCOMPARE(panel.geometry(), QRect(463, 342, 464, 343));
+        tw::setWidth(&panel, 6960 - 60);
+        QCOMPARE(tw::width(&panel), 6900);
+        QCOMPARE(tw::left(&panel), 6945);
+    }
+
+    void aPictureMovedAgainstItsPanelStaysOnTheSamePixels()
+    {
+        // A panel that moves down by 40 twips a step while its picture moves up
+        // by 40: the picture must not wobble on screen from separate rounding.
+        QWidget window;
+        QWidget panel(&window);
+        QWidget picture(&panel);
+        tw::place(&panel, 0, 5145, 6960, 5145);
+        tw::place(&picture, 0, 0, 6960, 5145);
+        const int screenTop = picture.mapTo(&window, QPoint(0, 0)).y();
+        for (int step = 1; step <= 116; ++step) {
+            tw::setTop(&panel, 5145 + 40 * step);
+            tw::setTop(&picture, -40 * step);
+            QCOMPARE(picture.mapTo(&window, QPoint(0, 0)).y(), screenTop);
+        }
+    }
+
+    void colours_data()
+    {
+        QTest::addColumn<QColor>("actual");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("bgr red") << bgr(0x000000FF) << QColor(255, 0, 0);
+        QTest::newRow("bgr blue") << bgr(0x00FF0000) << QColor(0, 0, 255);
+        QTest::newRow("bgr orange") << bgr(0x000080FF) << QColor(255, 128, 0);
+        QTest::newRow("bgr teal") << bgr(0x00C0C000) << QColor(0, 192, 192);
+        QTest::newRow("palette 9 light blue") << qbColor(9) << QColor(0, 0, 255);
+        QTest::newRow("palette 12 light red") << qbColor(12) << QColor(255, 0, 0);
+        QTest::newRow("palette 7 light grey") << qbColor(7) << QColor(192, 192, 192);
+        QTest::newRow("palette 3 dark cyan") << qbColor(3) << QColor(0, 128, 128);
+    }
+    void colours()
+    {
+        QFETCH(QColor, actual);
+        QFETCH(QColor, expected);
+        QCOMPARE(actual, expected);
+    }
+
+    void fontsByLayoutName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("comic") << "Comic Sans MS" << 15.75 << "Comic Neue" << 21;
+        QTest::newRow("comic small") << "Comic Sans MS" << 14.25 << "Comic Neue" << 19;
+        QTest::newRow("serif") << "Times New Roman" << 48.0 << "Liberation Serif" << 64;
+        QTest::newRow("mono") << "Courier New" << 12.0 << "Liberation Mono" << 16;
+        QTest::newRow("sans") << "MS Sans Serif" << 8.25 << "DejaVu Sans" << 11;
+    }
+    void fontsByLayoutName()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, points);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        const QFont f = fonts::font(name, points);
+        QCOMPARE(f.family(), family);
+        QCOMPARE(f.pixelSize(), pixels);
+        // The stand-in must really be installed, or text falls back to something else.
+        QCOMPARE(QFontInfo(f).family(), family);
+    }
+
+    void randomFollowsAnInjectedSequence()
+    {
+        Random::setSequence({0.0, 0.5, 0.999999});
+        Random::Randomize(); // keeps the sequence
+        QCOMPARE(Random::below(9), 0);
+        QCOMPARE(Random::below(9), 4);
+        QCOMPARE(Random::below(9), 8);
+        Random::clearSequence();
+        Random::Randomize();
+        for (int i = 0; i < 1000; ++i) {
+            const double r = Random::Rnd();
+            QVERIFY(r >= 0.0 && r < 1.0);
+        }
+    }
+
+    void wavRoundTripAndWidening()
+    {
+        const auto tone = wav::decode(tinyWav(100, 440));
+        QVERIFY(tone);
+        QCOMPARE(tone->sampleRate, 22050);
+        QCOMPARE(tone->frames(), 2205);
+        QCOMPARE(wav::decode(wav::encode(*tone))->data, tone->data);
+
+        // 24-bit stereo with an extra chunk before the data and an odd-sized chunk.
+        QByteArray file("RIFF\0\0\0\0WAVE", 12);
+        auto put16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); file.append(b, 2); };
+        auto put32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); file.append(b, 4); };
+        file.append("fmt ", 4); put32(16); put16(1); put16(2); put32(8000); put32(8000 * 6); put16(6); put16(24);
+        file.append("LIST", 4); put32(3); file.append("abc\0", 4);
+        file.append("data", 4); put32(6);
+        file.append("\x01\x02\x03\x04\x05\x06", 6);
+        const auto wide = wav::decode(file);
+        QVERIFY(wide);
+        QCOMPARE(wide->sample, wav::Sample::Int32);
+        QCOMPARE(wide->channels, 2);
+        QCOMPARE(wide->data, QByteArray("\x00\x01\x02\x03\x00\x04\x05\x06", 8));
+    }
+
+    void wavRefusesWhatItCannotPlay()
+    {
+        QVERIFY(!wav::decode(QByteArray("not a wave file at all")));
+        QByteArray adpcm = tinyWav(10);
+        qToLittleEndian<quint16>(2, adpcm.data() + 20); // compressed encoding
+        QVERIFY(!wav::decode(adpcm));
+        QVERIFY(!wav::decode(tinyWav(10).left(30))); // cut inside the header
+    }
+
+    void picturesAreRecognisedByTheirContent()
+    {
+        QTemporaryDir dir;
+        QImage image(25, 18, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        // A JPEG saved under a ".bmp" name still loads, as does a real BMP and a GIF.
+        QVERIFY(image.save(dir.filePath("photo.bmp"), "JPG"));
+        QVERIFY(image.save(dir.filePath("real.bmp"), "BMP"));
+        QFile gif(dir.filePath("dot.gif"));
+        QVERIFY(gif.open(QIODevice::WriteOnly));
+        gif.write(QByteArray::fromHex("47494638396101000100800000ff000000000021f90400000000002c00000000010001000002024401003b"));
+        gif.close();
+        QCOMPARE(picture::load(dir.filePath("photo.bmp")).size(), QSize(25, 18));
+        QCOMPARE(picture::load(dir.filePath("real.bmp")).pixelColor(3, 3), QColor(Qt::red));
+        QCOMPARE(picture::load(dir.filePath("dot.gif")).size(), QSize(1, 1));
+
+        QFile broken(dir.filePath("broken.jpg"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("\xFF\xD8\xFF garbage");
+        broken.close();
+        QVERIFY(picture::load(dir.filePath("broken.jpg")).isNull());
+        QVERIFY(picture::load(dir.filePath("missing.jpg")).isNull());
+        QVERIFY(picture::load(QString()).isNull());
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "tst_platform.moc"
