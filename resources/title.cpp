@@ -101,7 +101,61 @@ void titleText(QPainter& p)
     }
 }
 
-void pictureCard(QPainter& p, QPointF foot, qreal angle, const QString& motif, QRgb border)
+// The cards' motifs are drawn here rather than taken from the colour emoji
+// font: the title is drawn at start-up, and loading that font costs more than
+// the whole picture.
+enum class Motif { Apple, House, Fish, Star };
+
+void drawMotif(QPainter& p, Motif m, QPointF c)
+{
+    p.setPen(QPen(QColor(0x37, 0x47, 0x4F), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    switch (m) {
+    case Motif::Apple: {
+        p.setBrush(QColor(0xE5, 0x39, 0x35));
+        QPainterPath apple;
+        apple.setFillRule(Qt::WindingFill);
+        apple.addEllipse(c + QPointF(-11, 5), 17, 20);
+        apple.addEllipse(c + QPointF(11, 5), 17, 20);
+        p.drawPath(apple.simplified());
+        p.drawLine(c + QPointF(0, -12), c + QPointF(3, -26));
+        p.setBrush(QColor(0x43, 0xA0, 0x47));
+        p.drawEllipse(QRectF(c.x() + 4, c.y() - 28, 16, 9));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 120));
+        p.drawEllipse(c + QPointF(-14, -2), 5, 8);
+        break;
+    }
+    case Motif::House:
+        p.setBrush(QColor(0xFF, 0xCC, 0x80));
+        p.drawRect(QRectF(c.x() - 24, c.y() - 4, 48, 34));
+        p.setBrush(QColor(0xD3, 0x2F, 0x2F));
+        p.drawPolygon(QPolygonF({c + QPointF(-32, -2), c + QPointF(0, -30), c + QPointF(32, -2)}));
+        p.setBrush(QColor(0x6D, 0x4C, 0x41));
+        p.drawRect(QRectF(c.x() - 7, c.y() + 10, 14, 20));
+        p.setBrush(QColor(0x81, 0xD4, 0xFA));
+        p.drawRect(QRectF(c.x() + 11, c.y() + 4, 9, 9));
+        break;
+    case Motif::Fish:
+        p.setBrush(QColor(0xFF, 0x98, 0x00));
+        p.drawPolygon(QPolygonF({c + QPointF(14, 0), c + QPointF(32, -15), c + QPointF(32, 15)}));
+        p.drawEllipse(c + QPointF(-6, 0), 24, 15);
+        p.setBrush(Qt::white);
+        p.drawEllipse(c + QPointF(-18, -3), 5, 5);
+        p.setBrush(Qt::black);
+        p.drawEllipse(c + QPointF(-18, -3), 2, 2);
+        break;
+    case Motif::Star:
+        p.setBrush(QColor(0xFF, 0xCA, 0x28));
+        p.drawPath(kit::star(c + QPointF(0, 4), 32));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x37, 0x47, 0x4F));
+        p.drawEllipse(c + QPointF(-6, 4), 2.5, 3.5);
+        p.drawEllipse(c + QPointF(6, 4), 2.5, 3.5);
+        break;
+    }
+}
+
+void pictureCard(QPainter& p, QPointF foot, qreal angle, Motif motif, QRgb border)
 {
     p.save();
     p.translate(foot);
@@ -115,7 +169,7 @@ void pictureCard(QPainter& p, QPointF foot, qreal angle, const QString& motif, Q
     p.drawRoundedRect(card.adjusted(7, 7, -7, -7), 7, 7);
     p.setBrush(QColor(0xFF, 0xFD, 0xE7));
     p.drawRoundedRect(card.adjusted(13, 13, -13, -13), 5, 5);
-    kit::emoji(p, motif, QPointF(0, -98), 62);
+    drawMotif(p, motif, QPointF(0, -98));
     p.restore();
 }
 
@@ -129,10 +183,10 @@ void gamesBox(QPainter& p)
     p.drawPolygon(QPolygonF({{left, top}, {left + depth, top - depth * 0.6}, {right + depth, top - depth * 0.6},
                              {right, top}}));
     // cards standing up out of the box
-    pictureCard(p, QPointF(350, 470), -18, QStringLiteral("🍎"), 0x43A047);
-    pictureCard(p, QPointF(430, 455), -6, QStringLiteral("🐱"), 0x1E88E5);
-    pictureCard(p, QPointF(515, 455), 6, QStringLiteral("🚗"), 0xFB8C00);
-    pictureCard(p, QPointF(595, 470), 18, QStringLiteral("🐶"), 0x8E24AA);
+    pictureCard(p, QPointF(350, 470), -18, Motif::Apple, 0x43A047);
+    pictureCard(p, QPointF(430, 455), -6, Motif::House, 0x1E88E5);
+    pictureCard(p, QPointF(515, 455), 6, Motif::Fish, 0xFB8C00);
+    pictureCard(p, QPointF(595, 470), 18, Motif::Star, 0x8E24AA);
     // right side and front of the box
     p.setPen(QPen(QColor(0x37, 0x13, 0x24), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(side);
