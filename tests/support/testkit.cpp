@@ -26,7 +26,7 @@ QStringList RecordingSoundPlayer::names() const
 
 TestWorld::TestWorld() : config_(std::make_unique<QTemporaryDir>())
 {
-    QStandardPaths::setTestModeEnabled(true);
+    // Preferences go to a fresh folder of this test only.
     qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
     Windows::destroyAll();
     shared() = Shared{};

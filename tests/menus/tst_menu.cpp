@@ -1,0 +1,327 @@
+// The main menu: layout, the opening, the music, the game buttons, "End" and
+// the English-variant switches.
+#include "core/preferences.h"
+#include "core/shared.h"
+#include "core/sounds.h"
+#include "core/windows.h"
+#include "menus/menu.h"
+#include "platform/controls.h"
+#include "platform/timer.h"
+#include "platform/twips.h"
+#include "testkit.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+// A stand-in game window for the menu to open.
+struct FakeGame {
+    QWidget window;
+    Timer start{nullptr, 20};
+};
+FakeGame* fakeGame = nullptr;
+Windows::GameWindow reachFakeGame() { return {&fakeGame->window, &fakeGame->start, nullptr}; }
+
+QByteArray bmp(Qt::GlobalColor colour)
+{
+    QImage front(929, 687, QImage::Format_RGB32);
+    front.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    front.save(&buffer, "BMP");
+    return bytes;
+}
+} // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        world = std::make_unique<TestWorld>();
+        Shared& s = shared();
+        s.AppFolder = app.path();
+        s.SoundsFolder = app.path() + "Sounds/";
+        s.PicturesFolder = app.path() + "Pictures/";
+        app.write("Sounds/Music.wav", tinyWav());
+        app.write("Sounds/Blank.wav", tinyWav());
+        app.write("Sounds_US/Music.wav", tinyWav());
+        app.write("Sounds_US/Blank.wav", tinyWav());
+        app.write("Pictures/Front_UK.bmp", bmp(Qt::green));
+        app.write("Pictures/Front_US.bmp", bmp(Qt::blue));
+        app.write("Pictures_US/Front_US.bmp", bmp(Qt::blue));
+        fake = std::make_unique<FakeGame>();
+        fakeGame = fake.get();
+        Windows::registerGame(3, reachFakeGame);
+    }
+    void cleanup()
+    {
+        Windows::registerGame(3, nullptr);
+        fake.reset();
+        world.reset();
+    }
+
+    void buttonsStandWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("SelectGame0") << "SelectGame0" << "Fastfinger" << QRect(1080, 360, 2535, 735);
+        QTest::newRow("SelectGame1") << "SelectGame1" << "Matchmaker" << QRect(1080, 2760, 2535, 735);
+        QTest::newRow("SelectGame2") << "SelectGame2" << "Three in a Row" << QRect(1080, 1560, 2535, 735);
+        QTest::newRow("SelectGame3") << "SelectGame3" << "Guess What!" << QRect(1080, 4080, 2535, 735);
+        QTest::newRow("SelectGame6") << "SelectGame6" << "Jigsaw" << QRect(10440, 2760, 2535, 735);
+        QTest::newRow("Command4") << "Command4" << "Notes" << QRect(1080, 7800, 2535, 615);
+        QTest::newRow("Command1") << "Command1" << "End" << QRect(1080, 8760, 2535, 615);
+        QTest::newRow("Command9") << "Command9" << "Music on / off" << QRect(10440, 8760, 2535, 615);
+    }
+    void buttonsStandWhereTheLayoutPutsThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, twips);
+        auto* b = Windows::menu().findChild<QPushButton*>(name);
+        QVERIFY(b);
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(QRect(tw::left(b), tw::top(b), tw::width(b), tw::height(b)), twips);
+        QCOMPARE(b->parentWidget(), Windows::menu().Background);
+    }
+
+    void backgroundStaysCentred_data()
+    {
+        QTest::addColumn<QSize>("clientPixels");
+        QTest::addColumn<QPoint>("backgroundTwips");
+        QTest::newRow("as laid out") << QSize(934, 704) << QPoint(7005 - 7050, 5280 - 5280);
+        QTest::newRow("maximised") << QSize(1280, 1000) << QPoint(9600 - 7050, 7500 - 5280);
+        QTest::newRow("odd halves go to the even neighbour") << QSize(935, 705) << QPoint(7012 - 7050, 5288 - 5280);
+    }
+    void backgroundStaysCentred()
+    {
+        QFETCH(QSize, clientPixels);
+        QFETCH(QPoint, backgroundTwips);
+        Menu& menu = Windows::menu();
+        menu.show();
+        menu.resize(clientPixels);
+        QCOMPARE(QPoint(tw::left(menu.Background), tw::top(menu.Background)), backgroundTwips);
+    }
+
+    void theOpeningRevealsTheFrontPictureAndStartsTheMusic()
+    {
+        Menu& menu = Windows::menu();
+        menu.Timer1->start();
+        menu.show();
+        VirtualClock::advance(999);
+        QVERIFY(menu.Command2->isHidden() && !shared().MusicOn);
+        VirtualClock::advance(1);
+        QVERIFY(shared().MusicOn);
+        QVERIFY(!menu.Timer1->isEnabled());
+        QVERIFY(menu.Command2->isVisible());
+        QVERIFY(menu.Command3->isHidden());
+        QCOMPARE(menu.Background->picture().pixelColor(400, 300), QColor(Qt::green));
+        QVERIFY(world->sound.names().isEmpty());
+        VirtualClock::advance(20);
+        QCOMPARE(world->sound.names(), QStringList{"Music.wav"});
+        VirtualClock::advance(46099);
+        QCOMPARE(world->sound.names().size(), 1);
+        VirtualClock::advance(1);
+        QCOMPARE(world->sound.names(), (QStringList{"Music.wav", "Music.wav"}));
+    }
+
+    void theAnimationEndsOnItsHundredAndSixteenthTick()
+    {
+        Menu& menu = Windows::menu();
+        menu.show();
+        const QPoint pictureOnScreen = menu.Picture1[3]->mapTo(&menu, QPoint(0, 0));
+        int ticks = 0;
+        connect(menu.Timer2, &Timer::tick, [&] { ++ticks; });
+        menu.Timer1->start();
+        VirtualClock::advance(1000);
+        VirtualClock::advance(20 * 115);
+        QCOMPARE(ticks, 115);
+        QVERIFY(menu.Quarter[0]->isVisible());
+        QCOMPARE(tw::width(menu.Quarter[0]), 60);
+        // The bottom-right picture stays put while its panel shrinks away from it.
+        QCOMPARE(menu.Picture1[3]->mapTo(&menu, QPoint(0, 0)), pictureOnScreen);
+        QCOMPARE(tw::left(menu.Quarter[3]), 6945 + 115 * 60);
+        QCOMPARE(tw::top(menu.Picture1[3]), -115 * 40);
+        VirtualClock::advance(20);
+        QCOMPARE(ticks, 116);
+        QCOMPARE(tw::width(menu.Quarter[0]), 0);
+        QCOMPARE(tw::height(menu.Quarter[0]), 505);
+        for (PictureBox* q : menu.Quarter)
+            QVERIFY(q->isHidden());
+        QVERIFY(!menu.Timer2->isEnabled());
+        VirtualClock::advance(1000);
+        QCOMPARE(ticks, 116);
+    }
+
+    void musicOffSurvivesAReturnFromAGame()
+    {
+        Menu& menu = Windows::menu();
+        menu.show();
+        menu.Timer1->start();
+        VirtualClock::advance(1020);
+        click(menu.Command9); // off
+        QVERIFY(!shared().MusicOn);
+        QCOMPARE(world->sound.names().last(), QStringLiteral("Blank.wav"));
+        QVERIFY(!menu.MusicTimer->isEnabled());
+
+        click(menu.SelectGame[2]);
+        QVERIFY(menu.isHidden());
+        world->sound.played.clear();
+        menu.returnFrom(&fake->window);
+        QVERIFY(menu.isVisible() && fake->window.isHidden());
+        QCOMPARE(shared().PreviousGame, 3);
+        QCOMPARE(shared().CurrentGame, 0);
+        VirtualClock::advance(60000);
+        QVERIFY(world->sound.names().isEmpty());
+
+        click(menu.Command9); // on again: 20 ms later
+        VirtualClock::advance(19);
+        QVERIFY(world->sound.names().isEmpty());
+        VirtualClock::advance(1);
+        QCOMPARE(world->sound.names(), QStringList{"Music.wav"});
+    }
+
+    void musicOnRestartsTwentyMillisecondsAfterAReturn()
+    {
+        Menu& menu = Windows::menu();
+        menu.show();
+        menu.Timer1->start();
+        VirtualClock::advance(1020);
+        click(menu.SelectGame[2]);
+        QVERIFY(shared().MusicOn); // kept while the game runs, only the sound stops
+        QVERIFY(!menu.MusicTimer->isEnabled());
+        world->sound.played.clear();
+        menu.returnFrom(&fake->window);
+        VirtualClock::advance(20);
+        QCOMPARE(world->sound.names(), QStringList{"Music.wav"});
+    }
+
+    void aGameButtonStopsTheSoundAndOpensTheGame_data()
+    {
+        QTest::addColumn<int>("menuState");
+        QTest::addColumn<int>("gameStateBefore");
+        QTest::addColumn<int>("gameStateAfter");
+        QTest::newRow("maximised menu") << int(Qt::WindowNoState) << int(Qt::WindowNoState) << int(Qt::WindowMaximized);
+        QTest::newRow("normal menu") << int(Qt::WindowNoState) << int(Qt::WindowMaximized) << int(Qt::WindowNoState);
+        QTest::newRow("minimised menu keeps the game's own state") << int(Qt::WindowMinimized) << int(Qt::WindowMaximized) << int(Qt::WindowMaximized);
+    }
+    void aGameButtonStopsTheSoundAndOpensTheGame()
+    {
+        QFETCH(int, menuState);
+        QFETCH(int, gameStateBefore);
+        QFETCH(int, gameStateAfter);
+        Menu& menu = Windows::menu();
+        menu.show();
+        const bool maximisedRow = QTest::currentDataTag() == QByteArray("maximised menu");
+        menu.setWindowState(maximisedRow ? Qt::WindowMaximized : Qt::WindowStates(menuState));
+        fake->window.setWindowState(Qt::WindowStates(gameStateBefore));
+        menu.MusicTimer->setInterval(20);
+        menu.MusicTimer->start();
+        shared().MusicOn = true;
+
+        click(menu.SelectGame[2]); // "Three in a Row"
+        QCOMPARE(world->sound.names(), QStringList{"Blank.wav"});
+        QVERIFY(!menu.MusicTimer->isEnabled());
+        QVERIFY(shared().MusicOn);
+        QCOMPARE(shared().CurrentGame, 3);
+        QVERIFY(fake->start.isEnabled());
+        QVERIFY(fake->window.isVisible());
+        QVERIFY(menu.isHidden());
+        QCOMPARE(int(fake->window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)), gameStateAfter);
+        QVERIFY(QApplication::overrideCursor() == nullptr); // the hourglass is gone again
+    }
+
+    void aGameWithoutAWindowIsRefusedWithABeep()
+    {
+        Menu& menu = Windows::menu();
+        menu.show();
+        click(menu.SelectGame[4]);
+        QCOMPARE(world->beeps, 1);
+        QCOMPARE(shared().CurrentGame, 0);
+        QVERIFY(menu.isVisible());
+    }
+
+    void endStopsTheMusicFirst()
+    {
+        Menu& menu = Windows::menu();
+        menu.show();
+        menu.Timer1->start();
+        VirtualClock::advance(1020);
+        QCOMPARE(world->sound.names(), QStringList{"Music.wav"});
+        click(menu.Command1);
+        QCOMPARE(world->sound.names(), (QStringList{"Music.wav", "Blank.wav"}));
+        QCOMPARE(world->ends, 1);
+        // The close box does the same.
+        QVERIFY(!menu.close());
+        QCOMPARE(world->sound.names().last(), QStringLiteral("Blank.wav"));
+        QCOMPARE(world->ends, 2);
+    }
+
+    void aMissingMusicFileIsSilent()
+    {
+        shared().SoundsFolder = app.path() + "Sounds_nowhere/";
+        Menu& menu = Windows::menu();
+        menu.show();
+        menu.Timer1->start();
+        VirtualClock::advance(1020 + 46100);
+        QVERIFY(shared().MusicOn);
+        QVERIFY(world->sound.played.isEmpty());
+    }
+
+    void switchingToAmericanAndBack()
+    {
+        Menu& menu = Windows::menu();
+        menu.show();
+        menu.Timer1->start();
+        VirtualClock::advance(1000);
+        shared().CurrentTopic = QStringLiteral("Transport");
+
+        click(menu.Command2);
+        const Shared& s = shared();
+        QVERIFY(s.UsEnglish);
+        QVERIFY(menu.Command2->isHidden() && menu.Command3->isVisible());
+        QCOMPARE(s.SoundsFolder, app.path() + "Sounds_US/");
+        QCOMPARE(s.WordFilePath, app.path() + "Words_US.txt");
+        // The kept topic is one of the American-picture topics.
+        QCOMPARE(s.PicturesFolder, app.path() + "Pictures_US/");
+        QCOMPARE(menu.Background->picture().pixelColor(400, 300), QColor(Qt::blue));
+        QCOMPARE(menu.focusWidget(), menu.Background);
+        preferences::read();
+        QFile stored(preferences::path());
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), QByteArray("UsEnglish=1\nRecorderOpen=0\n"));
+        stored.close();
+
+        click(menu.Command3);
+        QVERIFY(!s.UsEnglish);
+        QVERIFY(menu.Command3->isHidden() && menu.Command2->isVisible());
+        QCOMPARE(s.SoundsFolder, app.path() + "Sounds/");
+        QCOMPARE(s.PicturesFolder, app.path() + "Pictures/");
+        QCOMPARE(s.WordFilePath, app.path() + "Words_UK.txt");
+        QCOMPARE(menu.Background->picture().pixelColor(400, 300), QColor(Qt::green));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), QByteArray("UsEnglish=0\nRecorderOpen=0\n"));
+    }
+
+    void switchingKeepsBritishPicturesForOtherTopics()
+    {
+        Menu& menu = Windows::menu();
+        menu.show();
+        shared().CurrentTopic = QStringLiteral("Travel");
+        click(menu.Command2);
+        QCOMPARE(shared().PicturesFolder, app.path() + "Pictures/");
+    }
+
+private:
+    std::unique_ptr<TestWorld> world;
+    std::unique_ptr<FakeGame> fake;
+    FakeAppFolder app;
+};
+
+QTEST_MAIN(MenuTest)
+#include "tst_menu.moc"

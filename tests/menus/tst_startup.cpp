@@ -1,0 +1,184 @@
+// The start routine, the preferences store and the first-run question.
+#include "core/preferences.h"
+#include "core/shared.h"
+#include "core/startup.h"
+#include "core/windows.h"
+#include "menus/language_box.h"
+#include "menus/menu.h"
+#include "platform/controls.h"
+#include "platform/timer.h"
+#include "platform/twips.h"
+#include "testkit.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+void writePreferences(const QByteArray& text)
+{
+    const QString path = preferences::path();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+QByteArray storedPreferences()
+{
+    QFile f(preferences::path());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { world = std::make_unique<TestWorld>(); }
+    void cleanup() { world.reset(); }
+
+    void firstRunAsksBeforeTheMenuAndTheNextStartAsksNothing()
+    {
+        int asked = 0;
+        world->respond([&](QWidget* w) {
+            ++asked;
+            auto* box = qobject_cast<LanguageBox*>(w);
+            QVERIFY(box);
+            QVERIFY(box->windowTitle().isEmpty());
+            QVERIFY(!(box->windowFlags() & Qt::WindowCloseButtonHint));
+            // The menu is not on screen while the question is open.
+            QVERIFY(!Windows::menu().isVisible());
+            // Neither flag keeps the focus once the 20 ms timer has run.
+            QVERIFY(box->Timer1->isEnabled());
+            VirtualClock::advance(20);
+            QVERIFY(!box->Timer1->isEnabled());
+            QCOMPARE(QApplication::focusWidget() == box->Command1 || QApplication::focusWidget() == box->Command2, false);
+            click(box->Command2); // American
+        });
+        StartRoutine(QStringLiteral("/opt/pindlewick"));
+        QCOMPARE(asked, 1);
+        QCOMPARE(storedPreferences(), QByteArray("UsEnglish=1\nRecorderOpen=0\n"));
+        const Shared& s = shared();
+        QVERIFY(s.UsEnglish);
+        QVERIFY(Windows::menu().isVisible());
+        QVERIFY(Windows::menu().Timer1->isEnabled());
+
+        // The next start.
+        Windows::destroyAll();
+        shared() = Shared{};
+        StartRoutine(QStringLiteral("/opt/pindlewick"));
+        QCOMPARE(asked, 1);
+        QVERIFY(shared().UsEnglish);
+    }
+
+    void storedAmericanEnglishStartsWithAmericanSoundsButBritishPictures()
+    {
+        writePreferences("UsEnglish=1\nRecorderOpen=1\n");
+        StartRoutine(QStringLiteral("/opt/pindlewick/"));
+        const Shared& s = shared();
+        QCOMPARE(s.AppFolder, QStringLiteral("/opt/pindlewick/"));
+        QCOMPARE(s.SoundsFolder, QStringLiteral("/opt/pindlewick/Sounds_US/"));
+        QCOMPARE(s.PicturesFolder, QStringLiteral("/opt/pindlewick/Pictures/"));
+        QVERIFY(s.RecorderOpen);
+        // Starting values.
+        QCOMPARE(s.TopicIndex, 0 - 1);
+        QCOMPARE(s.InterfaceLanguage, 0);
+        QVERIFY(s.TopicWords[0].isEmpty());
+        QCOMPARE(s.GameSpeed, 1500);
+        QCOMPARE(s.Difficulty, 2);
+        QVERIFY(s.TwoPlayers && s.HideUsedWords && s.SoundEffectsOn);
+        QVERIFY(!s.CapitalLetters && !s.ShowKeyboard && !s.MusicOn);
+        for (PictureBox* q : Windows::menu().Quarter)
+            QCOMPARE(QSize(tw::width(q), tw::height(q)), QSize(Menu::QuarterWidth, Menu::QuarterHeight));
+    }
+
+    void programFolderGetsExactlyOneSlash_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("appFolder");
+        QTest::newRow("plain") << "/opt/pindlewick" << "/opt/pindlewick/";
+        QTest::newRow("already ends in a slash") << "/opt/pindlewick/" << "/opt/pindlewick/";
+        QTest::newRow("the root") << "/" << "/";
+    }
+    void programFolderGetsExactlyOneSlash()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, appFolder);
+        QCOMPARE(withTrailingSlash(folder), appFolder);
+    }
+
+    void damagedValuesKeepTheirStartingValues_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("usEnglish");
+        QTest::addColumn<bool>("recorderOpen");
+        using R = preferences::ReadResult;
+        QTest::newRow("both read") << QByteArray("UsEnglish=1\nRecorderOpen=1\n") << int(R::Read) << true << true;
+        QTest::newRow("second damaged") << QByteArray("UsEnglish=1\nRecorderOpen=maybe\n") << int(R::ValueUnreadable) << true << false;
+        QTest::newRow("first damaged, second read") << QByteArray("UsEnglish=?\nRecorderOpen=1\n") << int(R::ValueUnreadable) << false << true;
+        QTest::newRow("second missing") << QByteArray("UsEnglish=1\n") << int(R::ValueUnreadable) << true << false;
+        QTest::newRow("empty store") << QByteArray() << int(R::ValueUnreadable) << false << false;
+        QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe", 3) << int(R::ValueUnreadable) << false << false;
+    }
+    void damagedValuesKeepTheirStartingValues()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, result);
+        QFETCH(bool, usEnglish);
+        QFETCH(bool, recorderOpen);
+        writePreferences(stored);
+        QCOMPARE(int(preferences::read()), result);
+        QCOMPARE(shared().UsEnglish, usEnglish);
+        QCOMPARE(shared().RecorderOpen, recorderOpen);
+    }
+
+    void aDamagedStoreAsksNothing()
+    {
+        writePreferences("garbage");
+        int asked = 0;
+        world->respond([&](QWidget* w) {
+            ++asked;
+            w->hide();
+        });
+        StartRoutine(QStringLiteral("/opt/pindlewick"));
+        QCOMPARE(asked, 0);
+        QVERIFY(!shared().UsEnglish);
+    }
+
+    void aStoreThatCannotBeWrittenLeavesTheProgramRunning()
+    {
+        // The configuration folder's place is taken by a plain file.
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("config"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+        QCOMPARE(preferences::read(), preferences::ReadResult::CannotOpen);
+        QVERIFY(!preferences::write());
+
+        world->respond([](QWidget* w) { click(qobject_cast<LanguageBox*>(w)->Command1); });
+        StartRoutine(QStringLiteral("/opt/pindlewick"));
+        QVERIFY(Windows::menu().isVisible());
+        QVERIFY(!shared().UsEnglish);
+    }
+
+    void theQuestionCannotBeLeftWithoutAFlag()
+    {
+        LanguageBox& box = Windows::languageBox();
+        box.show();
+        QVERIFY(!box.close());
+        QTest::keyClick(&box, Qt::Key_Escape);
+        QVERIFY(box.isVisible());
+        click(box.Command1);
+        QVERIFY(box.isHidden());
+        QVERIFY(!shared().UsEnglish);
+    }
+
+private:
+    std::unique_ptr<TestWorld> world;
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
