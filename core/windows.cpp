@@ -3,6 +3,7 @@
 #include "core/dummy.h"
 #include "menus/language_box.h"
 #include "menus/menu.h"
+#include "setup/result_boxes.h"
 
 #include <memory>
 
@@ -12,6 +13,9 @@ struct Registry {
     std::unique_ptr<Menu> menu;
     std::unique_ptr<LanguageBox> languageBox;
     std::unique_ptr<Dummy> dummy;
+    std::unique_ptr<WinPoints> winPoints;
+    std::unique_ptr<WinGame> winGame;
+    std::unique_ptr<MemMatch> memMatch;
 };
 
 Registry& registry()
@@ -32,6 +36,9 @@ W& touch(std::unique_ptr<W>& slot)
 Menu& menu() { return touch(registry().menu); }
 LanguageBox& languageBox() { return touch(registry().languageBox); }
 Dummy& dummy() { return touch(registry().dummy); }
+WinPoints& winPoints() { return touch(registry().winPoints); }
+WinGame& winGame() { return touch(registry().winGame); }
+MemMatch& memMatch() { return touch(registry().memMatch); }
 
 namespace {
 GameWindow (*gameTable[8])() = {};
@@ -55,6 +62,9 @@ void destroyAll()
     Registry& r = registry();
     r.menu.reset();
     r.languageBox.reset();
+    r.winPoints.reset();
+    r.winGame.reset();
+    r.memMatch.reset();
     r.dummy.reset();
 }
 

@@ -5,6 +5,9 @@
 class Menu;
 class LanguageBox;
 class Dummy;
+class WinPoints;
+class WinGame;
+class MemMatch;
 class Timer;
 class QWidget;
 
@@ -13,6 +16,9 @@ namespace Windows {
 Menu& menu();
 LanguageBox& languageBox();
 Dummy& dummy();
+WinPoints& winPoints();
+WinGame& winGame();
+MemMatch& memMatch();
 
 // A game window as other windows reach it: the window, the timer that
 // prepares it once it is on screen, and (topic games) the timer that takes it

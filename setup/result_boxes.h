@@ -1,0 +1,88 @@
+#pragma once
+// The three small modal boxes that announce results: WinPoints after each
+// point in Fastfinger, WinGame at the end of any game, MemMatch after each
+// turn in Matchmaker. The caller fills the two lines, may colour them, places
+// the box over its own window and shows it modally; the box keeps colour and
+// place for the next caller that sets neither.
+//
+// Placing: the box's left and top are the screen position of its client
+// area in twips, set with tw::setLeft / tw::setTop / tw::move.
+#include <QColor>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class ResultBox : public QWidget {
+    Q_OBJECT
+public:
+    QLabel* Label1;        // first line
+    QLabel* Label2;        // second line
+    QPushButton* Command1; // "Continue" or "OK"
+
+    int boxWidth() const { return width_; }
+    int boxHeight() const { return height_; }
+
+    // Geometry of one box, in twips.
+    struct Layout {
+        const char* name;
+        int width, height;
+        int label1[4]; // left, top, width, height
+        int label2[4];
+        const char* caption;
+        int button[4];
+    };
+
+protected:
+    ResultBox(const Layout& layout, QWidget* parent);
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    int width_, height_;
+};
+
+// Fore colour of a line: what callers set and what stays for the next one.
+void setForeColour(QLabel* line, const QColor& colour);
+QColor foreColour(const QLabel* line);
+// The system window-text colour (the lines' colour before any caller set one).
+QColor windowTextColour();
+
+class WinPoints : public ResultBox {
+    Q_OBJECT
+public:
+    static constexpr int Width = 3615, Height = 2085;
+    static constexpr int Label2Left = 1365, Label2Top = 600;
+
+    explicit WinPoints(QWidget* parent = nullptr);
+    // Tooltip of "Continue" for an interface language (1 English ... 4 Polish).
+    void applyLanguageTable(int language);
+    // The second line's width and height for its text (it grows to the right
+    // from its left edge rather than re-centring).
+    void fitLabel2();
+
+signals:
+    // "Continue" was pressed: Fastfinger deals on from the left (its deal
+    // timer, window and board). Emitted before the box hides.
+    void continued();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Command1_Click();
+};
+
+class WinGame : public ResultBox {
+    Q_OBJECT
+public:
+    static constexpr int Width = 3945, Height = 2340;
+    explicit WinGame(QWidget* parent = nullptr);
+};
+
+class MemMatch : public ResultBox {
+    Q_OBJECT
+public:
+    static constexpr int Width = 3555, Height = 1935;
+    explicit MemMatch(QWidget* parent = nullptr);
+    void applyLanguageTable(int language);
+};
