@@ -3,6 +3,7 @@
 #include "core/dummy.h"
 #include "menus/language_box.h"
 #include "menus/menu.h"
+#include "setup/player_setup.h"
 #include "setup/result_boxes.h"
 
 #include <memory>
@@ -13,6 +14,7 @@ struct Registry {
     std::unique_ptr<Menu> menu;
     std::unique_ptr<LanguageBox> languageBox;
     std::unique_ptr<Dummy> dummy;
+    std::unique_ptr<GetNames> getNames;
     std::unique_ptr<WinPoints> winPoints;
     std::unique_ptr<WinGame> winGame;
     std::unique_ptr<MemMatch> memMatch;
@@ -36,6 +38,7 @@ W& touch(std::unique_ptr<W>& slot)
 Menu& menu() { return touch(registry().menu); }
 LanguageBox& languageBox() { return touch(registry().languageBox); }
 Dummy& dummy() { return touch(registry().dummy); }
+GetNames& getNames() { return touch(registry().getNames); }
 WinPoints& winPoints() { return touch(registry().winPoints); }
 WinGame& winGame() { return touch(registry().winGame); }
 MemMatch& memMatch() { return touch(registry().memMatch); }
@@ -62,6 +65,7 @@ void destroyAll()
     Registry& r = registry();
     r.menu.reset();
     r.languageBox.reset();
+    r.getNames.reset();
     r.winPoints.reset();
     r.winGame.reset();
     r.memMatch.reset();

@@ -8,6 +8,7 @@ class Dummy;
 class WinPoints;
 class WinGame;
 class MemMatch;
+class GetNames;
 class Timer;
 class QWidget;
 
@@ -16,6 +17,7 @@ namespace Windows {
 Menu& menu();
 LanguageBox& languageBox();
 Dummy& dummy();
+GetNames& getNames();
 WinPoints& winPoints();
 WinGame& winGame();
 MemMatch& memMatch();

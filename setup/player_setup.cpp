@@ -1,0 +1,573 @@
+#include "setup/player_setup.h"
+
+#include "core/shared.h"
+#include "core/windows.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/message_box.h"
+#include "platform/timer.h"
+#include "platform/twips.h"
+#include "resources/polish_setup_label.h"
+#include "setup/name_rules.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+constexpr std::uint32_t Grey = 0x00E0E0E0;
+constexpr std::uint32_t ButtonColour = 0x00C0C000;
+constexpr std::uint32_t KeyColour = 0x00FF8080;
+constexpr double TextPoints = 12;
+
+struct Place {
+    int left, top, width, height;
+};
+constexpr Place Frame1Place{120, 120, 2175, 1335};
+constexpr Place Option1Place{240, 240, 1455, 375}; // inside the frame
+constexpr Place Option2Place{240, 720, 1455, 375};
+constexpr Place Label1Place{2880, 300, 2535, 375};
+constexpr Place Label2Place{2880, 1500, 2775, 375};
+constexpr Place Label3Place{4680, 900, 975, 375};
+constexpr Place Label4Place{4680, 2100, 975, 375};
+constexpr Place BoxPlaces[4] = {
+    {5760, 240, 4335, 495},  // first name
+    {5760, 1440, 4335, 495}, // second name
+    {5760, 840, 615, 495},   // first key
+    {5760, 2040, 615, 495},  // second key
+};
+constexpr Place Command1Place{7080, 2040, 1215, 495};
+constexpr Place Command2Place{8640, 2040, 1215, 495};
+constexpr Place Command3Place{240, 1920, 1335, 495};
+constexpr Place Picture2Place{120, 2640, 10245, 1080};
+constexpr int PolishLabelWidth[2] = {1350, 1275};
+constexpr int PolishLabelHeight[2] = {255, 240};
+
+// On-screen keyboard, inside Picture2.
+constexpr int KeyWidth = 585, KeyHeight = 525;
+constexpr int SecondRow = 525;
+constexpr Place EnterPlace{9360, 0, 705, 1050};
+constexpr double LetterPoints = 15.75, SignPoints = 20.25, EnterPoints = 24, DeletePoints = 9.75;
+// Lefts of the keys a to m, then ', space, delete; and n to z, then -, <, >.
+// (b really sits at 600, 15 twips over c.)
+constexpr int TopRowLefts[16] = {0, 600, 1170, 1755, 2340, 2925, 3510, 4095, 4680, 5265, 5850, 6435, 7020, 7605, 8190, 8775};
+constexpr int BottomRowLefts[16] = {0, 585, 1170, 1755, 2340, 2925, 3510, 4095, 4680, 5265, 5850, 6435, 7020, 7605, 8190, 8775};
+constexpr int EnterKey = 0, LeftKey = 1, RightKey = 2, DeleteKey = 3;
+constexpr int Space = 32, Apostrophe = 39, Hyphen = 45;
+
+// Polish hover label of the Keyboard button.
+constexpr int LabelDelayMs = 700;
+constexpr int LabelBelowPointer = 300, LabelLeftOfPointer = 480, LabelMinLeft = 15;
+constexpr int ShortWindowLimit = 2715, LabelMaxTopInShortWindow = 2355;
+
+constexpr int OpeningMs = 20;
+
+void place(QWidget* w, const Place& p) { tw::place(w, p.left, p.top, p.width, p.height); }
+
+QString keyText(int code) { return code == 0 ? QString() : QString(QChar(code)); }
+} // namespace
+
+const std::array<int, 33>& GetNames::keyCodes()
+{
+    static const std::array<int, 33> codes = [] {
+        std::array<int, 33> c{};
+        int n = 0;
+        for (int k = EnterKey; k <= DeleteKey; ++k)
+            c[n++] = k;
+        for (int k = 'a'; k <= 'z'; ++k)
+            c[n++] = k;
+        c[n++] = Space;
+        c[n++] = Apostrophe;
+        c[n++] = Hyphen;
+        return c;
+    }();
+    return codes;
+}
+
+GetNames::GetNames(QWidget* parent)
+    // A dialog border with no title bar, no control box and no task-bar entry.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("GetNames"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, bgr(Grey));
+    setPalette(pal);
+    setFont(fonts::comic(TextPoints));
+    setMouseTracking(true);
+    setWindowHeight(FirstHeight);
+    tw::centreOnScreen(this, Width, FirstHeight);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    place(Frame1, Frame1Place);
+    Option1 = new QRadioButton(QStringLiteral(" 1 player"), Frame1);
+    Option2 = new QRadioButton(QStringLiteral(" 2 players"), Frame1);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option2->setObjectName(QStringLiteral("Option2"));
+    place(Option1, Option1Place);
+    place(Option2, Option2Place);
+    // Two players is the choice the window is made with (as TwoPlayers starts).
+    Option2->setChecked(true);
+    // Only a change of choice runs the option's Click, whether the user or the
+    // opening makes it.
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
+
+    auto label = [this](const char* name, const QString& caption, const Place& p) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(QString::fromLatin1(name));
+        place(l, p);
+        return l;
+    };
+    Label1 = label("Label1", QStringLiteral("Name of first player?"), Label1Place);
+    Label2 = label("Label2", QStringLiteral("Name of second player?"), Label2Place);
+    Label3 = label("Label3", QStringLiteral("Key?"), Label3Place);
+    Label4 = label("Label4", QStringLiteral("Key?"), Label4Place);
+
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("TextBox%1").arg(i));
+        box->setMaxLength(names::isKeyBox(i) ? names::MaxKeyLength : names::MaxNameLength);
+        if (names::isKeyBox(i))
+            box->setAlignment(Qt::AlignCenter);
+        place(box, BoxPlaces[i]);
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this, i] { TextBox_Change(i); });
+        TextBox[i] = box;
+    }
+
+    Command3 = makeButton(this, QStringLiteral("Keyboard"), ButtonColour, TextPoints);
+    Command1 = makeButton(this, QStringLiteral("OK"), ButtonColour, TextPoints);
+    Command2 = makeButton(this, QStringLiteral("Cancel"), ButtonColour, TextPoints);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3->setObjectName(QStringLiteral("Command3"));
+    place(Command1, Command1Place);
+    place(Command2, Command2Place);
+    place(Command3, Command3Place);
+    Command3->setMouseTracking(true);
+    Command3->installEventFilter(this);
+    connect(Command1, &QPushButton::clicked, this, &GetNames::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &GetNames::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &GetNames::Command3_Click);
+
+    // The on-screen keyboard lies below the lower edge until the window grows.
+    Picture2 = new PictureBox(this, bgr(Grey));
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    place(Picture2, Picture2Place);
+    auto key = [this](int code, const QString& caption, const QFont& font, const Place& p, const char* tip) {
+        QPushButton* k = makeButton(Picture2, caption, KeyColour, LetterPoints, true);
+        k->setObjectName(QStringLiteral("Letter%1").arg(code));
+        k->setFont(font);
+        k->setFocusPolicy(Qt::NoFocus); // the box keeps its caret and selection
+        k->setToolTip(tip ? QString::fromUtf8(tip) : QString());
+        k->setMouseTracking(true);
+        k->installEventFilter(this);
+        place(k, p);
+        k->hide();
+        connect(k, &QPushButton::clicked, this, [this, code] { Letter_Click(code); });
+        Letter[code] = k;
+    };
+    const QFont letterFont = fonts::comic(LetterPoints, true);
+    const QFont signFont = fonts::comic(SignPoints, true);
+    // Return and delete arrows: the symbol fonts' glyphs from the plain sans.
+    const QFont enterFont = fonts::font(QStringLiteral("DejaVu Sans"), EnterPoints, true);
+    const QFont deleteFont = fonts::font(QStringLiteral("DejaVu Sans"), DeletePoints);
+    for (int i = 0; i < 13; ++i) {
+        key('a' + i, keyText('a' + i), letterFont, {TopRowLefts[i], 0, KeyWidth, KeyHeight}, nullptr);
+        key('n' + i, keyText('n' + i), letterFont, {BottomRowLefts[i], SecondRow, KeyWidth, KeyHeight}, nullptr);
+    }
+    key(Apostrophe, QStringLiteral("'"), signFont, {TopRowLefts[13], 0, KeyWidth, KeyHeight}, "apostrophe");
+    key(Space, QString(), letterFont, {TopRowLefts[14], 0, KeyWidth, KeyHeight}, "space");
+    key(DeleteKey, QStringLiteral("\u21E6"), deleteFont, {TopRowLefts[15], 0, KeyWidth, KeyHeight}, "delete");
+    key(Hyphen, QStringLiteral("-"), signFont, {BottomRowLefts[13], SecondRow, KeyWidth, KeyHeight}, "hyphen");
+    key(LeftKey, QStringLiteral("<"), signFont, {BottomRowLefts[14], SecondRow, KeyWidth, KeyHeight}, "Move cursor left");
+    key(RightKey, QStringLiteral(">"), signFont, {BottomRowLefts[15], SecondRow, KeyWidth, KeyHeight},
+        "Move cursor right");
+    key(EnterKey, QStringLiteral("\u23CE"), enterFont, EnterPlace, "Enter");
+
+    for (int i = 0; i < 2; ++i) {
+        auto* l = new PictureBox(this, QColor(0xFF, 0xFF, 0xE1));
+        l->setObjectName(QStringLiteral("PolishLabel%1").arg(i));
+        tw::place(l, 0, 0, PolishLabelWidth[i], PolishLabelHeight[i]);
+        l->setPicture(art::polishKeyboardLabel(i, tw::size(PolishLabelWidth[i], PolishLabelHeight[i])));
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
+        l->hide();
+        PolishLabel[i] = l;
+    }
+
+    Timer2 = new Timer(this, OpeningMs);
+    TimerLabel = new Timer(this, LabelDelayMs);
+    connect(Timer2, &Timer::tick, this, &GetNames::Timer2_Timer);
+    connect(TimerLabel, &Timer::tick, this, &GetNames::TimerLabel_Timer);
+}
+
+bool GetNames::fastfinger() const { return shared().CurrentGame == 1; }
+
+void GetNames::setWindowHeight(int twips)
+{
+    height_ = twips;
+    setFixedSize(tw::size(Width, twips));
+}
+
+void GetNames::showKeys(bool on)
+{
+    for (int code : keyCodes())
+        Letter[code]->setVisible(on);
+}
+
+void GetNames::setKeyboardTooltip(bool shown)
+{
+    switch (shared().InterfaceLanguage) {
+    case 2:
+        Command3->setToolTip(shown ? QStringLiteral(" Cacher le clavier ") : QStringLiteral(" Montrer le clavier "));
+        break;
+    case 3:
+        Command3->setToolTip(shown ? QStringLiteral(" Tastatur verstecken ") : QStringLiteral(" Tastatur zeigen "));
+        break;
+    case 4:
+        Command3->setToolTip(QString());
+        KeyboardLabelIndex = shown ? 1 : 0;
+        break;
+    default:
+        Command3->setToolTip(QString());
+    }
+}
+
+void GetNames::applyLanguageTable(int language)
+{
+    struct Row {
+        QWidget* control;
+        const char* text[3]; // French, German, Polish
+    };
+    const Row rows[] = {
+        {Label1, {" Nom du premier joueur? ", " Name des ersten Spielers ", " Nazwa pierwszego gracza? "}},
+        {Label2, {" Nom du deuxième joueur? ", " Name des zweiten Spielers ", " Nazwa drugiego gracza? "}},
+        {Label3, {" Touche? ", " Taste? ", " Llawisz? "}},
+        {Label4, {" Touche? ", " Taste? ", " Llawisz? "}},
+        {Option1, {" 1 joueur ", " 1 Spieler ", " 1 gracza "}},
+        {Option2, {" 2 joueurs ", " 2 Spieler ", " 2 graczy "}},
+        {Command2, {" Abandon ", " Abbrechen ", " Anuluj "}},
+    };
+    for (const Row& r : rows)
+        r.control->setToolTip(language >= 2 && language <= 4 ? QString::fromUtf8(r.text[language - 2]) : QString());
+}
+
+void GetNames::Timer2_Timer()
+{
+    Timer2->stop();
+    ActiveBox = -1;
+    const Shared& s = shared();
+    const bool ff = fastfinger();
+    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+                       static_cast<QWidget*>(TextBox[2]), static_cast<QWidget*>(TextBox[3])})
+        w->setVisible(ff);
+
+    auto keyChar = [](int code) { return code == 0 ? QString() : QString(QChar(code)); };
+    TextBox[0]->setText(s.PlayerOneName);
+    TextBox[1]->setText(s.TwoPlayers ? s.PlayerTwoName : names::ComputerName);
+    // Emptied first, so that refilling never meets a half-edited key of the
+    // last showing and reports it as taken.
+    TextBox[2]->clear();
+    TextBox[3]->clear();
+    TextBox[2]->setText(keyChar(s.PlayerOneKey));
+    TextBox[3]->setText(s.TwoPlayers ? keyChar(s.PlayerTwoKey) : names::ComputerKey);
+
+    QLineEdit* first = TextBox[0];
+    for (int i : {0, 2, 1, 3}) {
+        if ((names::isKeyBox(i) && !ff) || !TextBox[i]->text().isEmpty())
+            continue;
+        first = TextBox[i];
+        break;
+    }
+    first->setFocus();
+
+    // Choosing an option that was not chosen runs its Click.
+    (s.TwoPlayers ? Option2 : Option1)->setChecked(true);
+
+    if (s.ShowKeyboard) {
+        setWindowHeight(KeyboardHeight);
+        showKeys(true);
+        setKeyboardTooltip(true);
+    } else {
+        setKeyboardTooltip(false);
+    }
+    updateOk();
+}
+
+void GetNames::updateOk()
+{
+    Command1->setEnabled(names::setupComplete(fastfinger(), FirstName, SecondName, TextBox[2]->text(),
+                                              TextBox[3]->text()));
+}
+
+void GetNames::Option1_Click()
+{
+    shared().TwoPlayers = false;
+    TextBox[1]->setText(names::ComputerName);
+    TextBox[1]->setEnabled(false);
+    TextBox[3]->setText(names::ComputerKey);
+    TextBox[3]->setEnabled(false);
+    if (TextBox[0]->text().isEmpty())
+        TextBox[0]->setFocus();
+    else if (fastfinger() && TextBox[2]->text().isEmpty())
+        TextBox[2]->setFocus();
+    else
+        Command1->setFocus();
+}
+
+void GetNames::Option2_Click()
+{
+    shared().TwoPlayers = true;
+    TextBox[1]->clear();
+    TextBox[1]->setEnabled(true);
+    TextBox[3]->clear();
+    TextBox[3]->setEnabled(true);
+    if (TextBox[0]->text().isEmpty())
+        TextBox[0]->setFocus();
+    else if (fastfinger() && TextBox[2]->text().isEmpty())
+        TextBox[2]->setFocus();
+    else
+        TextBox[1]->setFocus();
+}
+
+void GetNames::TextBox_Change(int index)
+{
+    QLineEdit* box = TextBox[index];
+    if (index == names::FirstName) {
+        FirstName = box->text();
+    } else if (index == names::SecondName) {
+        SecondName = box->text();
+    } else {
+        const bool first = index == names::FirstKey;
+        QLineEdit* other = TextBox[first ? names::SecondKey : names::FirstKey];
+        if (!box->text().isEmpty() && box->text() == other->text()) {
+            const Shared& s = shared();
+            const QString name = names::otherPlayerName(first ? s.PlayerTwoName : s.PlayerOneName,
+                                                        TextBox[first ? names::SecondName : names::FirstName]->text());
+            ui::messageBox(names::duplicateKeyMessage(name), this);
+            box->clear();
+        }
+        const int code = box->text().isEmpty() ? 0 : box->text().at(0).unicode();
+        (first ? FirstKey : SecondKey) = code;
+    }
+    updateOk();
+}
+
+void GetNames::moveOn(int move)
+{
+    switch (static_cast<names::Move>(move)) {
+    case names::Move::FirstName: TextBox[names::FirstName]->setFocus(); break;
+    case names::Move::SecondName: TextBox[names::SecondName]->setFocus(); break;
+    case names::Move::FirstKey: TextBox[names::FirstKey]->setFocus(); break;
+    case names::Move::SecondKey: TextBox[names::SecondKey]->setFocus(); break;
+    case names::Move::PressOk: Command1_Click(); break;
+    case names::Move::Beep: ui::beep(); break;
+    case names::Move::None: break;
+    }
+}
+
+bool GetNames::typedIntoBox(int index, QKeyEvent* key)
+{
+    const names::SetupState state{fastfinger(), shared().TwoPlayers, Command1->isEnabled()};
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter) {
+        moveOn(static_cast<int>(names::typedEnter(index, state)));
+        return true;
+    }
+    const QString text = key->text();
+    if (text.size() != 1)
+        return false;
+    QLineEdit* box = TextBox[index];
+    const QChar typed = text.at(0);
+    if (!names::isKeyBox(index)) {
+        const QChar c = names::nameBoxChar(box->text(), typed);
+        if (c == typed)
+            return false;
+        box->insert(QString(c));
+        return true;
+    }
+    const names::KeyBoxResult r = names::keyBoxChar(typed);
+    switch (r.action) {
+    case names::KeyBoxAction::Pass: return false;
+    case names::KeyBoxAction::Insert: box->insert(QString(r.capital)); return true;
+    case names::KeyBoxAction::Enter: moveOn(static_cast<int>(names::typedEnter(index, state))); return true;
+    case names::KeyBoxAction::Refuse: ui::beep(); return true;
+    }
+    return true;
+}
+
+void GetNames::Command1_Click()
+{
+    Shared& s = shared();
+    s.PlayerOneName = FirstName;
+    s.PlayerTwoName = SecondName;
+    s.PlayerOneKey = std::int16_t(FirstKey);
+    s.PlayerTwoKey = std::int16_t(SecondKey);
+    s.NamesEntered = true;
+    if (fastfinger())
+        s.KeysEntered = true;
+    emit playersConfirmed();
+    hide();
+}
+
+void GetNames::Command2_Click()
+{
+    Shared& s = shared();
+    names::CancelState c;
+    c.currentGame = s.CurrentGame;
+    c.okEnabled = Command1->isEnabled();
+    c.namesEntered = s.NamesEntered;
+    c.keysEntered = s.KeysEntered;
+    c.playerOneName = s.PlayerOneName;
+    c.playerTwoName = s.PlayerTwoName;
+    c.playerOneKey = s.PlayerOneKey;
+    c.playerTwoKey = s.PlayerTwoKey;
+    hide();
+    if (names::cancelKeepsGame(c))
+        return;
+    s.SetupCancelled = true;
+    if (Timer* back = Windows::game(s.CurrentGame).backToMenuTimer)
+        back->start();
+}
+
+void GetNames::Command3_Click()
+{
+    hidePolishLabels();
+    if (height_ != KeyboardHeight) {
+        setWindowHeight(KeyboardHeight);
+        shared().ShowKeyboard = true;
+        showKeys(true);
+        setKeyboardTooltip(true);
+    } else {
+        setWindowHeight(HiddenKeysHeight);
+        showKeys(false);
+        shared().ShowKeyboard = false;
+        setKeyboardTooltip(false);
+    }
+    if (ActiveBox > 0 && TextBox[ActiveBox]->isEnabled())
+        TextBox[ActiveBox]->setFocus();
+    else
+        TextBox[0]->setFocus();
+}
+
+void GetNames::Letter_Click(int code)
+{
+    // A box that was disabled since it last had the focus (the second player
+    // became the computer) is left alone.
+    if (ActiveBox < 0 || !TextBox[ActiveBox]->isEnabled())
+        return;
+    QLineEdit* box = TextBox[ActiveBox];
+    if (code == EnterKey) {
+        const names::SetupState state{fastfinger(), shared().TwoPlayers, Command1->isEnabled()};
+        const names::Move move = names::onScreenEnter(ActiveBox, state);
+        moveOn(static_cast<int>(move));
+        // The window closes as soon as the set-up is complete.
+        if (move != names::Move::PressOk && Command1->isEnabled())
+            Command1_Click();
+        return;
+    }
+    const int caret = box->cursorPosition();
+    switch (code) {
+    case LeftKey:
+        if (caret > 0)
+            box->setCursorPosition(caret - 1);
+        break;
+    case RightKey:
+        if (caret < box->text().size())
+            box->setCursorPosition(caret + 1);
+        break;
+    case DeleteKey:
+        if (caret > 0) {
+            box->setText(box->text().remove(caret - 1, 1));
+            box->setCursorPosition(caret - 1);
+        }
+        break;
+    case Space:
+    case Apostrophe:
+    case Hyphen:
+        box->insert(QString(QChar(code)));
+        break;
+    default:
+        box->insert(QString(names::onScreenLetter(box->text(), names::isKeyBox(ActiveBox), QChar(code))));
+    }
+    box->setFocus();
+}
+
+void GetNames::hidePolishLabels()
+{
+    for (PictureBox* l : PolishLabel)
+        l->hide();
+}
+
+void GetNames::armPolishLabel(QPoint pixelsInButton)
+{
+    if (shared().InterfaceLanguage != 4 || PolishLabel[0]->isVisible() || PolishLabel[1]->isVisible())
+        return;
+    HoverX = tw::fromPx(pixelsInButton.x());
+    HoverY = tw::fromPx(pixelsInButton.y());
+    TimerLabel->start();
+}
+
+void GetNames::TimerLabel_Timer()
+{
+    TimerLabel->stop();
+    PictureBox* label = PolishLabel[KeyboardLabelIndex];
+    int top = tw::top(Command3) + HoverY + LabelBelowPointer;
+    int left = tw::left(Command3) + HoverX - LabelLeftOfPointer;
+    if (left < LabelMinLeft)
+        left = LabelMinLeft;
+    if (height_ <= ShortWindowLimit && top > LabelMaxTopInShortWindow)
+        top = LabelMaxTopInShortWindow;
+    tw::move(label, left, top);
+    label->raise();
+    label->show();
+}
+
+bool GetNames::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == Command3) {
+            armPolishLabel(static_cast<QMouseEvent*>(event)->position().toPoint());
+        } else if (watched == PolishLabel[0] || watched == PolishLabel[1]) {
+            TimerLabel->stop();
+            hidePolishLabels();
+        } else if (watched->parent() == Picture2) {
+            hidePolishLabels();
+        }
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (watched != TextBox[i])
+            continue;
+        if (event->type() == QEvent::FocusIn)
+            ActiveBox = i;
+        else if (event->type() == QEvent::KeyPress)
+            return typedIntoBox(i, static_cast<QKeyEvent*>(event));
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GetNames::mouseMoveEvent(QMouseEvent* event)
+{
+    // Only over the window itself: moves over its controls arrive here too.
+    if (!childAt(event->position().toPoint())) {
+        TimerLabel->stop();
+        hidePolishLabels();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void GetNames::closeEvent(QCloseEvent* event)
+{
+    event->ignore(); // no control box: only OK and Cancel close the set-up
+}

@@ -1,0 +1,511 @@
+// The player set-up window: typing, the on-screen keyboard, duplicate keys,
+// OK and Cancel, the keyboard's visibility and the Polish hover label.
+#include "core/shared.h"
+#include "core/windows.h"
+#include "platform/controls.h"
+#include "platform/timer.h"
+#include "platform/twips.h"
+#include "setup/player_setup.h"
+#include "testkit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTestEventList>
+
+namespace {
+// Stand-ins for the four topic games' windows: only their back-to-menu timers matter.
+struct FakeGames {
+    QWidget windows[5];
+    Timer* backToMenu[5] = {};
+};
+FakeGames* fakes = nullptr;
+
+template <int N>
+Windows::GameWindow reachFake()
+{
+    return {&fakes->windows[N], nullptr, fakes->backToMenu[N]};
+}
+
+// Answers the duplicate-key message and keeps its text.
+struct MessageCatcher {
+    QStringList texts;
+    void operator()(QWidget* w)
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            texts << box->text();
+            click(qobject_cast<QAbstractButton*>(box->button(QMessageBox::Ok)));
+        }
+    }
+};
+
+void moveOver(QWidget* w, QPoint pos)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(pos), QPointF(w->mapToGlobal(pos)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+class TestPlayerSetup : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void typing_data();
+    void typing();
+    void onScreenKeys_data();
+    void onScreenKeys();
+    void duplicateKey_data();
+    void duplicateKey();
+    void onePlayerFastfinger();
+    void twoPlayersClearsTheComputer();
+    void typedEnterPressesOkWhenComplete();
+    void onScreenEnterPressesOkOnceComplete();
+    void cancel_data();
+    void cancel();
+    void keyboardIsKeptBetweenShowings();
+    void keyboardTooltips_data();
+    void keyboardTooltips();
+    void polishHoverLabel_data();
+    void polishHoverLabel();
+    void languageTable();
+
+private:
+    // Shows the set-up for a game as the games do and lets its opening run.
+    GetNames& open(int game);
+
+    std::unique_ptr<TestWorld> world;
+    FakeGames games;
+};
+
+void TestPlayerSetup::init()
+{
+    world = std::make_unique<TestWorld>();
+    fakes = &games;
+    for (int g = 1; g <= 4; ++g) {
+        delete games.backToMenu[g];
+        games.backToMenu[g] = new Timer(nullptr, 20);
+    }
+    Windows::registerGame(1, reachFake<1>);
+    Windows::registerGame(2, reachFake<2>);
+    Windows::registerGame(3, reachFake<3>);
+    Windows::registerGame(4, reachFake<4>);
+}
+
+void TestPlayerSetup::cleanup()
+{
+    for (int g = 1; g <= 4; ++g) {
+        delete games.backToMenu[g];
+        games.backToMenu[g] = nullptr;
+    }
+    world.reset();
+}
+
+GetNames& TestPlayerSetup::open(int game)
+{
+    shared().CurrentGame = std::int16_t(game);
+    GetNames& w = Windows::getNames();
+    w.Timer2->start();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    VirtualClock::advance(20);
+    return w;
+}
+
+void TestPlayerSetup::typing_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+
+    QTestEventList words;
+    words.addKeyClicks("tom cat");
+    QTest::newRow("two small words, two capitals") << 2 << 0 << words << "Tom Cat" << 0;
+
+    QTestEventList apostrophe;
+    apostrophe.addKeyClicks("o'brien");
+    QTest::newRow("typed apostrophe keeps the small letter") << 3 << 1 << apostrophe << "O'brien" << 0;
+
+    QTestEventList longName;
+    longName.addKeyClicks(QString(26, QLatin1Char('x')));
+    QTest::newRow("26th character refused") << 4 << 0 << longName << QStringLiteral("X") + QString(24, 'x') << 0;
+
+    QTestEventList digit;
+    digit.addKeyClick(Qt::Key_5, Qt::NoModifier);
+    QTest::newRow("digit in a key box beeps") << 1 << 2 << digit << "" << 1;
+
+    QTestEventList letter;
+    letter.addKeyClicks("q");
+    QTest::newRow("small letter in a key box") << 1 << 3 << letter << "Q" << 0;
+
+    QTestEventList two;
+    two.addKeyClicks("qw");
+    QTest::newRow("a key box holds one letter") << 1 << 2 << two << "Q" << 0;
+
+    QTestEventList corrected;
+    corrected.addKeyClicks("q");
+    corrected.addKeyClick(Qt::Key_Backspace);
+    corrected.addKeyClicks("-w");
+    QTest::newRow("backspace passes, a sign beeps") << 1 << 2 << corrected << "W" << 1;
+}
+
+void TestPlayerSetup::typing()
+{
+    QFETCH(int, game);
+    QFETCH(int, box);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+    GetNames& w = open(game);
+    events.simulate(w.TextBox[box]);
+    QCOMPARE(w.TextBox[box]->text(), text);
+    QCOMPARE(world->beeps, beeps);
+}
+
+void TestPlayerSetup::onScreenKeys_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("O'B") << 0 << QList<int>{'o', '\'', 'b'} << "O'B";
+    QTest::newRow("McD") << 0 << QList<int>{'m', 'c', 'd'} << "McD";
+    QTest::newRow("two words") << 1 << QList<int>{'t', 'o', 'm', ' ', 'c', 'a', 't'} << "Tom Cat";
+    QTest::newRow("hyphen keeps the small letter") << 0 << QList<int>{'a', 'n', 'n', '-', 'm'} << "Ann-m";
+    // "Abc", caret left twice, delete the "A", type at the start.
+    QTest::newRow("caret keys and delete") << 0 << QList<int>{'a', 'b', 'c', 1, 1, 3, 'x'} << "xbc";
+    QTest::newRow("right at the end stays") << 0 << QList<int>{'a', 2, 'b'} << "Ab";
+    QTest::newRow("delete at the start does nothing") << 0 << QList<int>{'a', 1, 3} << "A";
+    QTest::newRow("key box takes the capital") << 2 << QList<int>{'k'} << "K";
+}
+
+void TestPlayerSetup::onScreenKeys()
+{
+    QFETCH(int, box);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, text);
+    shared().ShowKeyboard = true;
+    GetNames& w = open(1);
+    w.TextBox[box]->setFocus();
+    QCOMPARE(w.ActiveBox, box);
+    for (int k : keys) {
+        QVERIFY(w.Letter[k]->isVisible());
+        click(w.Letter[k]);
+    }
+    QCOMPARE(w.TextBox[box]->text(), text);
+    // The box keeps the focus through the clicks.
+    QCOMPARE(QApplication::focusWidget(), w.TextBox[box]);
+}
+
+void TestPlayerSetup::duplicateKey_data()
+{
+    QTest::addColumn<QString>("storedOther");
+    QTest::addColumn<QString>("otherBox");
+    QTest::addColumn<int>("keyBox");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the other's stored name") << "Bob" << "Robert" << 2 << "Bob chose that key.";
+    QTest::newRow("the other's name box") << "" << "Robert" << 2 << "Robert chose that key.";
+    QTest::newRow("nobody named yet") << "" << "" << 2 << "The other player chose that key.";
+    QTest::newRow("second key, first player's name") << "Ann" << "Annie" << 3 << "Ann chose that key.";
+}
+
+void TestPlayerSetup::duplicateKey()
+{
+    QFETCH(QString, storedOther);
+    QFETCH(QString, otherBox);
+    QFETCH(int, keyBox);
+    QFETCH(QString, message);
+    MessageCatcher catcher;
+    world->respond([&catcher](QWidget* w) { catcher(w); });
+    const bool first = keyBox == 2;
+    (first ? shared().PlayerTwoName : shared().PlayerOneName) = storedOther;
+    GetNames& w = open(1);
+    w.TextBox[first ? 1 : 0]->setText(otherBox);
+    QTest::keyClicks(w.TextBox[first ? 3 : 2], "k");
+    QTest::keyClicks(w.TextBox[keyBox], "k");
+
+    QCOMPARE(catcher.texts, QStringList{message});
+    QCOMPARE(world->beeps, 1);
+    QCOMPARE(w.TextBox[keyBox]->text(), QString());
+    QCOMPARE(first ? w.FirstKey : w.SecondKey, 0);
+    QCOMPARE(first ? w.SecondKey : w.FirstKey, int('K'));
+    // Another letter is taken.
+    QTest::keyClicks(w.TextBox[keyBox], "j");
+    QCOMPARE(first ? w.FirstKey : w.SecondKey, int('J'));
+    QCOMPARE(catcher.texts.size(), 1);
+}
+
+void TestPlayerSetup::onePlayerFastfinger()
+{
+    shared().TwoPlayers = false;
+    GetNames& w = open(1);
+    QVERIFY(w.Option1->isChecked());
+    QCOMPARE(w.TextBox[1]->text(), QStringLiteral("Computer"));
+    QCOMPARE(w.TextBox[3]->text(), QStringLiteral("?"));
+    QVERIFY(!w.TextBox[1]->isEnabled());
+    QVERIFY(!w.TextBox[3]->isEnabled());
+    QVERIFY(w.TextBox[2]->isVisible());
+    QVERIFY(w.Label3->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.TextBox[0]);
+    QVERIFY(!w.Command1->isEnabled());
+
+    QTest::keyClicks(w.TextBox[0], "ann");
+    QTest::keyClick(w.TextBox[0], Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), w.TextBox[2]);
+    QTest::keyClicks(w.TextBox[2], "a");
+    QVERIFY(w.Command1->isEnabled());
+    QTest::keyClick(w.TextBox[2], Qt::Key_Return);
+
+    QVERIFY(!w.isVisible());
+    const Shared& s = shared();
+    QCOMPARE(s.PlayerOneName, QStringLiteral("Ann"));
+    QCOMPARE(s.PlayerTwoName, QStringLiteral("Computer"));
+    QCOMPARE(s.PlayerOneKey, std::int16_t('A'));
+    QCOMPARE(s.PlayerTwoKey, std::int16_t('?'));
+    QVERIFY(s.NamesEntered);
+    QVERIFY(s.KeysEntered);
+    QVERIFY(!s.TwoPlayers);
+}
+
+void TestPlayerSetup::twoPlayersClearsTheComputer()
+{
+    shared().TwoPlayers = false;
+    shared().PlayerOneName = QStringLiteral("Ann");
+    shared().PlayerOneKey = 'A';
+    GetNames& w = open(1);
+    QVERIFY(w.Command1->isEnabled());
+    click(w.Option2);
+    QVERIFY(shared().TwoPlayers);
+    QCOMPARE(w.TextBox[1]->text(), QString());
+    QCOMPARE(w.TextBox[3]->text(), QString());
+    QVERIFY(w.TextBox[1]->isEnabled());
+    QVERIFY(w.TextBox[3]->isEnabled());
+    QVERIFY(!w.Command1->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), w.TextBox[1]);
+    QTest::keyClicks(w.TextBox[1], "bob");
+    QVERIFY(!w.Command1->isEnabled()); // the second key is still missing
+    QTest::keyClicks(w.TextBox[3], "b");
+    QVERIFY(w.Command1->isEnabled());
+}
+
+void TestPlayerSetup::typedEnterPressesOkWhenComplete()
+{
+    GetNames& w = open(3);
+    QVERIFY(!w.TextBox[2]->isVisible());
+    QVERIFY(!w.Label4->isVisible());
+    QTest::keyClicks(w.TextBox[0], "ann");
+    QTest::keyClick(w.TextBox[0], Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), w.TextBox[1]);
+    QTest::keyClick(w.TextBox[1], Qt::Key_Return); // incomplete: back to the first name
+    QCOMPARE(QApplication::focusWidget(), w.TextBox[0]);
+    QTest::keyClicks(w.TextBox[1], "bob");
+    QTest::keyClick(w.TextBox[1], Qt::Key_Return);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(shared().PlayerOneName, QStringLiteral("Ann"));
+    QCOMPARE(shared().PlayerTwoName, QStringLiteral("Bob"));
+    QVERIFY(shared().NamesEntered);
+    QVERIFY(!shared().KeysEntered);
+}
+
+void TestPlayerSetup::onScreenEnterPressesOkOnceComplete()
+{
+    shared().ShowKeyboard = true;
+    GetNames& w = open(4);
+    for (int k : {'a', 'l'})
+        click(w.Letter[k]);
+    click(w.Letter[0]);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.ActiveBox, 1);
+    for (int k : {'b', 'o'})
+        click(w.Letter[k]);
+    click(w.Letter[0]);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(shared().PlayerOneName, QStringLiteral("Al"));
+    QCOMPARE(shared().PlayerTwoName, QStringLiteral("Bo"));
+
+    // With both names there, Enter in the first name moves on and closes at once.
+    GetNames& again = open(4);
+    QCOMPARE(again.ActiveBox, 0);
+    click(again.Letter[0]);
+    QVERIFY(!again.isVisible());
+}
+
+void TestPlayerSetup::cancel_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<bool>("storedBefore"); // a completed, confirmed set-up exists
+    QTest::addColumn<bool>("emptyAName");   // the first name box is emptied before Cancel
+    QTest::addColumn<bool>("backToMenu");
+    for (int game = 1; game <= 4; ++game) {
+        QTest::addRow("game %d, first opening", game) << game << false << false << true;
+        QTest::addRow("game %d, Change Players left alone", game) << game << true << false << false;
+    }
+    QTest::newRow("Three in a Row, name emptied") << 3 << true << true << true;
+    QTest::newRow("Guess what!, name emptied") << 4 << true << true << true;
+    QTest::newRow("Matchmaker, name emptied") << 2 << true << true << false;
+    QTest::newRow("Fastfinger, name emptied") << 1 << true << true << false;
+}
+
+void TestPlayerSetup::cancel()
+{
+    QFETCH(int, game);
+    QFETCH(bool, storedBefore);
+    QFETCH(bool, emptyAName);
+    QFETCH(bool, backToMenu);
+    Shared& s = shared();
+    if (storedBefore) {
+        s.PlayerOneName = QStringLiteral("Ann");
+        s.PlayerTwoName = QStringLiteral("Bob");
+        s.PlayerOneKey = 'A';
+        s.PlayerTwoKey = 'B';
+        s.NamesEntered = true;
+        s.KeysEntered = true;
+    }
+    GetNames& w = open(game);
+    if (emptyAName)
+        w.TextBox[0]->clear();
+    click(w.Command2);
+
+    QVERIFY(!w.isVisible());
+    QCOMPARE(s.SetupCancelled, backToMenu);
+    for (int g = 1; g <= 4; ++g)
+        QCOMPARE(games.backToMenu[g]->isEnabled(), backToMenu && g == game);
+    // Cancel never changes the stored players.
+    QCOMPARE(s.PlayerOneName, storedBefore ? QStringLiteral("Ann") : QString());
+    QCOMPARE(s.PlayerTwoName, storedBefore ? QStringLiteral("Bob") : QString());
+}
+
+void TestPlayerSetup::keyboardIsKeptBetweenShowings()
+{
+    GetNames& w = open(2);
+    QCOMPARE(w.windowHeight(), GetNames::FirstHeight);
+    QCOMPARE(w.height(), tw::px(2595));
+    QVERIFY(!w.Letter['a']->isVisible());
+
+    click(w.Command3);
+    QCOMPARE(w.windowHeight(), GetNames::KeyboardHeight);
+    QCOMPARE(w.height(), tw::px(3885));
+    QVERIFY(shared().ShowKeyboard);
+    for (int code : GetNames::keyCodes())
+        QVERIFY2(w.Letter[code]->isVisible(), qPrintable(QString::number(code)));
+    QCOMPARE(QApplication::focusWidget(), w.TextBox[0]); // the focus goes back to the box
+
+    click(w.Command2);
+    GetNames& again = open(2);
+    QCOMPARE(again.windowHeight(), GetNames::KeyboardHeight);
+    QVERIFY(again.Letter['z']->isVisible());
+
+    click(again.Command3);
+    QCOMPARE(again.windowHeight(), GetNames::HiddenKeysHeight);
+    QCOMPARE(again.height(), tw::px(2700));
+    QVERIFY(!shared().ShowKeyboard);
+    QVERIFY(!again.Letter['z']->isVisible());
+}
+
+void TestPlayerSetup::keyboardTooltips_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("hiddenTip");
+    QTest::addColumn<QString>("shownTip");
+    QTest::newRow("English") << 1 << "" << "";
+    QTest::newRow("French") << 2 << " Montrer le clavier " << " Cacher le clavier ";
+    QTest::newRow("German") << 3 << " Tastatur zeigen " << " Tastatur verstecken ";
+    QTest::newRow("Polish (a picture instead)") << 4 << "" << "";
+}
+
+void TestPlayerSetup::keyboardTooltips()
+{
+    QFETCH(int, language);
+    QFETCH(QString, hiddenTip);
+    QFETCH(QString, shownTip);
+    shared().InterfaceLanguage = std::int16_t(language);
+    GetNames& w = open(2);
+    QCOMPARE(w.Command3->toolTip(), hiddenTip);
+    click(w.Command3);
+    QCOMPARE(w.Command3->toolTip(), shownTip);
+    click(w.Command3);
+    QCOMPARE(w.Command3->toolTip(), hiddenTip);
+}
+
+void TestPlayerSetup::polishHoverLabel_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<QPoint>("pointer"); // pixels inside the Keyboard button
+    QTest::addColumn<int>("label");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    // Left 240 + 150 - 480 is raised to 15; top 1920 + 450 + 300 is held at 2355 in the short window.
+    QTest::newRow("short window, near the left") << false << QPoint(10, 30) << 0 << 15 << 2355;
+    QTest::newRow("short window, above the limit") << false << QPoint(40, 2) << 0 << 240 + 600 - 480 << 1920 + 30 + 300;
+    QTest::newRow("keyboard shown, no limit") << true << QPoint(60, 30) << 1 << 240 + 900 - 480 << 1920 + 450 + 300;
+}
+
+void TestPlayerSetup::polishHoverLabel()
+{
+    QFETCH(bool, keyboard);
+    QFETCH(QPoint, pointer);
+    QFETCH(int, label);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    shared().InterfaceLanguage = 4;
+    shared().ShowKeyboard = keyboard;
+    GetNames& w = open(2);
+    QCOMPARE(w.KeyboardLabelIndex, label);
+
+    moveOver(w.Command3, pointer);
+    VirtualClock::advance(699);
+    QVERIFY(!w.PolishLabel[label]->isVisible());
+    VirtualClock::advance(1);
+    QVERIFY(w.PolishLabel[label]->isVisible());
+    QVERIFY(!w.PolishLabel[1 - label]->isVisible());
+    QCOMPARE(tw::left(w.PolishLabel[label]), left);
+    QCOMPARE(tw::top(w.PolishLabel[label]), top);
+    // Resting again does not re-arm while a label shows.
+    moveOver(w.Command3, pointer + QPoint(5, 0));
+    QVERIFY(!w.TimerLabel->isEnabled());
+
+    // Moving onto the window itself hides it.
+    moveOver(&w, QPoint(3, 3));
+    QVERIFY(!w.PolishLabel[label]->isVisible());
+
+    // An armed label that the pointer leaves for the window never shows.
+    moveOver(w.Command3, pointer);
+    moveOver(&w, QPoint(3, 3));
+    VirtualClock::advance(1000);
+    QVERIFY(!w.PolishLabel[0]->isVisible() && !w.PolishLabel[1]->isVisible());
+
+    // Other languages arm nothing.
+    shared().InterfaceLanguage = 2;
+    moveOver(w.Command3, pointer);
+    QVERIFY(!w.TimerLabel->isEnabled());
+}
+
+void TestPlayerSetup::languageTable()
+{
+    GetNames& w = Windows::getNames();
+    w.applyLanguageTable(2);
+    QCOMPARE(w.Label1->toolTip(), QStringLiteral(" Nom du premier joueur? "));
+    QCOMPARE(w.Label2->toolTip(), QStringLiteral(" Nom du deuxième joueur? "));
+    QCOMPARE(w.Option2->toolTip(), QStringLiteral(" 2 joueurs "));
+    w.applyLanguageTable(3);
+    QCOMPARE(w.Label4->toolTip(), QStringLiteral(" Taste? "));
+    QCOMPARE(w.Command2->toolTip(), QStringLiteral(" Abbrechen "));
+    w.applyLanguageTable(4);
+    QCOMPARE(w.Label3->toolTip(), QStringLiteral(" Llawisz? "));
+    QCOMPARE(w.Option1->toolTip(), QStringLiteral(" 1 gracza "));
+    w.applyLanguageTable(1);
+    for (QWidget* c : std::initializer_list<QWidget*>{w.Label1, w.Label2, w.Label3, w.Label4, w.Option1, w.Option2,
+                                                      w.Command2})
+        QCOMPARE(c->toolTip(), QString());
+}
+
+QTEST_MAIN(TestPlayerSetup)
+#include "tst_player_setup.moc"
