@@ -8,16 +8,23 @@
 namespace audio {
 
 struct SpeechVoice {
-    QString program;      // the synthesizer's executable
-    QString voice;        // its voice name
-    int wordsPerMinute = 130;
+    enum class Engine { Espeak, Flite };
+    Engine engine = Engine::Espeak;
+    QString program; // the synthesizer's executable
+    QString voice;   // its voice name
+    double pace = 1.0; // length of speech relative to the voice's normal pace
 };
 
 // The voice we use for British or American English.
 SpeechVoice voiceFor(bool american);
 
-// Runs the synthesizer on text; the decoded result in out.
+// Runs the synthesizer on text; the decoded result (at the synthesizer's own
+// rate) in out.
 bool synthesize(const QString& text, const SpeechVoice& voice, Wav& out);
+
+// Accented Latin letters without their accents, for a synthesizer that only
+// reads ASCII ("café" -> "cafe"); other non-ASCII characters become spaces.
+QString plainAscii(const QString& text);
 
 // Cuts the silence off both ends (keeping a few milliseconds of room).
 // False when there is no sound at all.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 
 namespace audio {
 
@@ -124,6 +125,35 @@ bool readWav(const QString& path, Wav& out)
     if (!f.open(QIODevice::ReadOnly))
         return false;
     return parseWav(f.readAll(), out);
+}
+
+Samples resample(const Samples& in, int fromRate, int toRate)
+{
+    if (fromRate == toRate || in.empty())
+        return in;
+    // Each output sample is a Blackman-windowed sinc over the nearby inputs,
+    // cut off below the lower of the two Nyquist limits.
+    const double step = double(fromRate) / toRate;
+    const double cutoff = std::min(1.0, 1.0 / step) * 0.95;
+    const int half = 16; // taps on each side, in input samples (scaled when shrinking)
+    const double reach = half / cutoff;
+    const size_t outCount = size_t(std::floor(double(in.size()) / step));
+    Samples out(outCount, 0.0f);
+    for (size_t i = 0; i < outCount; ++i) {
+        const double t = double(i) * step;
+        const long lo = long(std::ceil(t - reach)), hi = long(std::floor(t + reach));
+        double sum = 0.0;
+        for (long k = std::max(0L, lo); k <= std::min(long(in.size()) - 1, hi); ++k) {
+            const double x = double(k) - t;
+            const double w = 0.42 + 0.5 * std::cos(std::numbers::pi * x / reach)
+                             + 0.08 * std::cos(2.0 * std::numbers::pi * x / reach);
+            const double arg = std::numbers::pi * x * cutoff;
+            const double sinc = std::abs(arg) < 1e-9 ? 1.0 : std::sin(arg) / arg;
+            sum += in[size_t(k)] * cutoff * sinc * w;
+        }
+        out[i] = float(sum);
+    }
+    return out;
 }
 
 } // namespace audio

@@ -28,4 +28,7 @@ struct Wav {
 bool parseWav(const QByteArray& bytes, Wav& out);
 bool readWav(const QString& path, Wav& out);
 
+// Band-limited (windowed-sinc) change of sample rate.
+Samples resample(const Samples& in, int fromRate, int toRate);
+
 } // namespace audio
