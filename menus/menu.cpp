@@ -232,6 +232,20 @@ void Menu::SelectGame_Click(int index)
     hide();
 }
 
+void Menu::returnFrom(QWidget* game)
+{
+    Shared& s = shared();
+    const Qt::WindowStates keep = windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
+    setWindowState(keep | (game->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)));
+    s.PreviousGame = s.CurrentGame;
+    s.CurrentGame = 0;
+    MusicTimer->setInterval(MusicStartMs);
+    if (s.MusicOn)
+        MusicTimer->start();
+    show();
+    game->hide();
+}
+
 void Menu::Command1_Click()
 {
     PlayNamedSound(sounds::Blank);

@@ -35,6 +35,10 @@ public:
     // The front picture of the variant in use, from PicturesFolder.
     void loadFrontPicture();
 
+    // A game's "Menu" button: the menu takes the game's window state, the
+    // music restarts 20 ms later when it is on, and the game hides.
+    void returnFrom(QWidget* game);
+
 protected:
     void resizeEvent(QResizeEvent*) override;
     void closeEvent(QCloseEvent*) override;
