@@ -1,6 +1,6 @@
 // The menu tune: an intro bar, a bright A part, a B part that wanders to the
 // minor and back, and a short closing phrase that lands on the home chord and
-// rings out. About 43 s, so it ends well before the menu starts it again.
+// rings out. About 42 s, so it ends well before the menu starts it again.
 #include "content/audio/effects.h"
 #include "content/audio/synth.h"
 
@@ -93,6 +93,11 @@ Samples makeMusic()
     ping.decay = 0.25;
     const Tone mallet = marimba();
     const Tone bass = bassTone();
+    // The last chord lets go slowly instead of stopping.
+    Tone ring = lead;
+    ring.release = 1.3;
+    Tone bassRing = bass;
+    bassRing.release = 1.1;
 
     // Intro: bass, mallets and hats set the pulse for one bar.
     const int bars = int(kMelody.size());
@@ -109,9 +114,9 @@ Samples makeMusic()
         if (last) {
             // The final chord, held and left to ring.
             for (int m : tones)
-                play(s, t0, midiHz(m), 1.6, 0.09, lead);
-            play(s, t0, midiHz(root), 1.6, 0.32, bass);
-            play(s, t0, midiHz(root - 12), 1.6, 0.18, bass);
+                play(s, t0, midiHz(m), 1.0, 0.09, ring);
+            play(s, t0, midiHz(root), 1.0, 0.32, bassRing);
+            play(s, t0, midiHz(root - 12), 1.0, 0.18, bassRing);
             kick(s, t0, 0.5);
             for (int m : {72, 76, 79, 84})
                 play(s, t0 + 0.02 * (m - 72), midiHz(m + 12), 0.8, 0.05, ping);
@@ -153,7 +158,7 @@ Samples makeMusic()
             if (n.midi) {
                 const double gap = len > kBeat ? 0.06 : 0.035;
                 const double accent = std::fmod(t - t0 + 1e-9, 2 * kBeat) < 0.01 ? 1.0 : 0.88;
-                play(s, t, midiHz(n.midi), last ? 1.6 : len - gap, 0.26 * accent, lead);
+                play(s, t, midiHz(n.midi), last ? 1.0 : len - gap, 0.26 * accent, last ? ring : lead);
                 play(s, t, midiHz(n.midi + 12), 0.2, 0.05 * accent, ping);
             }
             t += len;
@@ -161,7 +166,7 @@ Samples makeMusic()
     }
     lowPass(s, 7000.0);
     normalise(s, -19.0, 0.84);
-    fadeEnds(s, 0.002, 0.4);
+    fadeEnds(s, 0.002, 0.2);
     return s;
 }
 
