@@ -57,7 +57,7 @@ QImage renderGlyph(const QString& e)
 
 QImage styled(const QImage& src, const EmojiStyle& s)
 {
-    if (!s.hueShift && !s.darken)
+    if (!s.hueShift && !s.allHueShift && !s.darken)
         return src;
     QImage img = src.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < img.height(); ++y) {
@@ -71,6 +71,8 @@ QImage styled(const QImage& src, const EmojiStyle& s)
             c.getHsv(&h, &sat, &v);
             if (s.hueShift && h >= 0 && (h <= 70 || h >= 330) && sat > 50)
                 h = ((h + s.hueShift) % 360 + 360) % 360;
+            if (s.allHueShift && h >= 0 && sat > 50)
+                h = ((h + s.allHueShift) % 360 + 360) % 360;
             if (s.darken)
                 v = v * 60 / 100;
             c.setHsv(h, sat, v, a);
@@ -141,7 +143,7 @@ std::optional<EmojiLayer> parseEmoji(const QString& tok, QString* error)
         *error = QStringLiteral("\"%1\": not an emoji or a drawing").arg(tok);
         return std::nullopt;
     }
-    static const QRegularExpression flag(QStringLiteral("([mdf])|([rh])(-?\\d+)"));
+    static const QRegularExpression flag(QStringLiteral("([mdf])|([rhH])(-?\\d+)"));
     int pos = 0;
     while (pos < flags.size()) {
         const auto m = flag.match(flags, pos, QRegularExpression::NormalMatch,
@@ -158,8 +160,10 @@ std::optional<EmojiLayer> parseEmoji(const QString& tok, QString* error)
             layer.style.faded = true;
         else if (m.captured(2) == u"r")
             layer.style.rotate = m.captured(3).toInt();
-        else
+        else if (m.captured(2) == u"h")
             layer.style.hueShift = m.captured(3).toInt();
+        else
+            layer.style.allHueShift = m.captured(3).toInt();
         pos = m.capturedEnd();
     }
     return layer;

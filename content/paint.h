@@ -10,7 +10,7 @@
 //   <emoji>@x,y,h      an emoji centred at (x, y) (fractions of the canvas)
 //                      and h canvas heights tall
 //   ...~flags          m mirror, r<deg> rotate, h<deg> shift the warm hues,
-//                      d darken, f faded
+//                      H<deg> shift all hues, d darken, f faded
 //   name(a,b,...)      a drawing of ours (see drawings.cpp)
 #include <QImage>
 #include <QPainter>
@@ -27,6 +27,7 @@ struct EmojiStyle {
     bool mirror = false;
     qreal rotate = 0;    // degrees, clockwise
     int hueShift = 0;    // added to the hue of warm (red..yellow) pixels
+    int allHueShift = 0; // added to the hue of every coloured pixel
     bool darken = false;
     bool faded = false;
 };

@@ -1,0 +1,1072 @@
+// Vehicles, people at work and everyday scenes, each drawn as a British and
+// an American learner would see them (police and fire colours, buses, taxis,
+// lorries and trucks, post boxes, money, which side the driver sits on).
+#include "drawkit.h"
+
+#include <QtMath>
+
+using namespace kit;
+
+namespace {
+
+const QColor kGlass(190, 225, 250), kTyre(40, 40, 40), kMetal(190, 195, 200), kRoad(120, 120, 125);
+const QColor kSkin(246, 208, 170), kHiVis(220, 240, 40), kNavy(30, 45, 90);
+
+void reg(const char* name, paint::Drawing d) { paint::registerDrawing(QLatin1String(name), std::move(d)); }
+
+void wheel(QPainter& p, qreal x, qreal y, qreal r)
+{
+    ellipse(p, x, y, r, r, kTyre);
+    ellipse(p, x, y, r * 0.45, r * 0.45, kMetal, 1.5);
+}
+
+void windows(QPainter& p, qreal x, qreal y, qreal w, qreal h, int n, qreal gap = 5)
+{
+    const qreal each = (w - gap * (n - 1)) / n;
+    for (int i = 0; i < n; ++i)
+        rect(p, x + i * (each + gap), y, each, h, kGlass, 3, 2);
+}
+
+void blueLight(QPainter& p, qreal x, qreal y, const QColor& col = QColor(40, 90, 250))
+{
+    rect(p, x, y, 14, 8, col, 3, 1.5);
+}
+
+// Squares of two colours, as on British emergency vehicles.
+void chequers(QPainter& p, qreal x, qreal y, qreal w, qreal h, const QColor& a, const QColor& b, int n)
+{
+    const qreal s = w / n;
+    for (int i = 0; i < n; ++i)
+        for (int r = 0; r < 2; ++r)
+            p.fillRect(QRectF(x + i * s, y + r * h / 2, s, h / 2), (i + r) % 2 ? a : b);
+    p.save();
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(x, y, w, h));
+    p.restore();
+}
+
+void road(QPainter& p, qreal y = 150)
+{
+    p.fillRect(QRectF(-40, y, 330, 100), kRoad);
+    for (int i = 0; i < 6; ++i)
+        p.fillRect(QRectF(10 + i * 48, y + 16, 26, 4), Qt::white);
+}
+
+// A van or car-sized body with a cab at the left.
+void vanBody(QPainter& p, qreal x, qreal y, qreal w, qreal h, const QColor& col)
+{
+    QPainterPath b;
+    b.moveTo(x, y + h);
+    b.lineTo(x, y + h * 0.45);
+    b.lineTo(x + w * 0.12, y);
+    b.lineTo(x + w, y);
+    b.lineTo(x + w, y + h);
+    b.closeSubpath();
+    path(p, b, col);
+    poly(p, {{x + 6, y + h * 0.42}, {x + w * 0.13, y + 8}, {x + w * 0.26, y + 8}, {x + w * 0.26, y + h * 0.42}}, kGlass, 2);
+}
+
+void starOfLife(QPainter& p, qreal cx, qreal cy, qreal r)
+{
+    for (int i = 0; i < 3; ++i) {
+        p.save();
+        p.translate(cx, cy);
+        p.rotate(i * 60);
+        rect(p, -r * 0.28, -r, r * 0.56, 2 * r, QColor(30, 90, 200), 0, 1.5);
+        p.restore();
+    }
+    ellipse(p, cx, cy, r * 0.2, r * 0.2, Qt::white, 0);
+}
+
+void sedan(QPainter& p, qreal x, qreal y, qreal w, const QColor& body, const QColor& doors = QColor())
+{
+    const qreal h = w * 0.36;
+    QPainterPath b;
+    b.moveTo(x, y + h);
+    b.lineTo(x, y + h * 0.5);
+    b.quadTo(x + 2, y + h * 0.36, x + w * 0.18, y + h * 0.34);
+    b.lineTo(x + w * 0.3, y);
+    b.lineTo(x + w * 0.7, y);
+    b.lineTo(x + w * 0.82, y + h * 0.34);
+    b.quadTo(x + w, y + h * 0.36, x + w, y + h * 0.5);
+    b.lineTo(x + w, y + h);
+    b.closeSubpath();
+    path(p, b, body);
+    if (doors.isValid())
+        rect(p, x + w * 0.3, y + h * 0.4, w * 0.4, h * 0.55, doors, 0, 1.5);
+    poly(p, {{x + w * 0.22, y + h * 0.36}, {x + w * 0.32, y + 5}, {x + w * 0.49, y + 5}, {x + w * 0.49, y + h * 0.36}}, kGlass, 1.8);
+    poly(p, {{x + w * 0.52, y + h * 0.36}, {x + w * 0.52, y + 5}, {x + w * 0.68, y + 5}, {x + w * 0.78, y + h * 0.36}}, kGlass, 1.8);
+    wheel(p, x + w * 0.2, y + h, w * 0.085);
+    wheel(p, x + w * 0.8, y + h, w * 0.085);
+}
+
+void drawVehicle(QPainter& p, const QString& k, bool us)
+{
+    if (k == "bus") {
+        road(p);
+        if (!us) {
+            // A red double-decker.
+            rect(p, 14, 8, 224, 142, QColor(210, 30, 35), 16);
+            windows(p, 24, 20, 204, 36, 5);
+            windows(p, 58, 78, 170, 36, 4);
+            rect(p, 24, 74, 28, 70, kGlass, 2, 2);
+            rect(p, 14, 126, 224, 6, QColor(240, 200, 60), 0, 0);
+            wheel(p, 56, 150, 18);
+            wheel(p, 196, 150, 18);
+        } else {
+            // A single-deck city bus.
+            rect(p, 8, 44, 234, 104, QColor(245, 245, 240), 14);
+            rect(p, 8, 112, 234, 12, QColor(30, 90, 180), 0, 0);
+            windows(p, 54, 56, 180, 42, 5);
+            rect(p, 16, 54, 30, 86, kGlass, 2, 2);
+            rect(p, 16, 46, 46, 8, QColor(250, 170, 40), 2, 1.5);
+            wheel(p, 50, 150, 17);
+            wheel(p, 200, 150, 17);
+        }
+    } else if (k == "taxi") {
+        road(p);
+        if (!us) {
+            // The tall, rounded London cab.
+            QPainterPath b;
+            b.moveTo(20, 140);
+            b.lineTo(20, 98);
+            b.quadTo(24, 84, 56, 82);
+            b.lineTo(74, 40);
+            b.quadTo(130, 30, 196, 40);
+            b.lineTo(218, 86);
+            b.quadTo(232, 92, 232, 104);
+            b.lineTo(232, 140);
+            b.closeSubpath();
+            path(p, b, QColor(30, 30, 35));
+            windows(p, 82, 48, 126, 34, 3, 6);
+            rect(p, 116, 28, 30, 12, QColor(250, 170, 30), 3, 1.5);
+            wheel(p, 62, 142, 19);
+            wheel(p, 194, 142, 19);
+        } else {
+            sedan(p, 14, 70, 222, QColor(250, 200, 20));
+            chequers(p, 80, 118, 90, 10, kInk, Qt::white, 12);
+            rect(p, 104, 56, 42, 14, Qt::white, 3, 1.5);
+        }
+    } else if (k == "train") {
+        p.fillRect(QRectF(-40, 150, 330, 60), QColor(170, 150, 130));
+        kit::line(p, -20, 152, 270, 152, QColor(90, 90, 90), 4);
+        if (!us) {
+            // Yellow nose at the front, as on British trains.
+            QPainterPath b;
+            b.moveTo(250, 50);
+            b.lineTo(60, 50);
+            b.quadTo(10, 56, 6, 120);
+            b.lineTo(6, 146);
+            b.lineTo(250, 146);
+            b.closeSubpath();
+            path(p, b, QColor(240, 240, 245));
+            QPainterPath nose;
+            nose.moveTo(60, 50);
+            nose.quadTo(10, 56, 6, 120);
+            nose.lineTo(6, 146);
+            nose.lineTo(44, 146);
+            nose.lineTo(44, 50);
+            nose.closeSubpath();
+            path(p, nose, QColor(250, 210, 30));
+            rect(p, 44, 116, 206, 14, QColor(40, 80, 170), 0, 0);
+            windows(p, 60, 64, 190, 34, 5);
+        } else {
+            // A long-nosed diesel with stripes.
+            rect(p, 40, 56, 210, 90, QColor(200, 205, 210), 4);
+            poly(p, {{40, 56}, {0, 80}, {0, 146}, {40, 146}}, QColor(200, 205, 210));
+            rect(p, 0, 112, 250, 10, QColor(200, 30, 40), 0, 0);
+            rect(p, 0, 124, 250, 8, QColor(30, 60, 160), 0, 0);
+            rect(p, 50, 64, 30, 28, kGlass, 2, 2);
+            windows(p, 100, 70, 150, 28, 4);
+            rect(p, 120, 40, 20, 16, QColor(80, 80, 80), 2, 2);
+        }
+        for (qreal x : {40.0, 80.0, 180.0, 220.0})
+            wheel(p, x, 150, 10);
+    } else if (k == "tube") {
+        if (!us) {
+            // A round-roofed Tube train in a round tunnel, and the roundel.
+            p.fillRect(QRectF(-40, -40, 330, 260), QColor(90, 80, 75));
+            QPainterPath tunnel;
+            tunnel.addEllipse(QPointF(150, 118), 100, 86);
+            path(p, tunnel, QColor(40, 35, 35));
+            QPainterPath train;
+            train.moveTo(70, 176);
+            train.lineTo(70, 90);
+            train.quadTo(150, 30, 230, 90);
+            train.lineTo(230, 176);
+            train.closeSubpath();
+            path(p, train, QColor(235, 235, 240));
+            rect(p, 70, 150, 160, 14, QColor(220, 30, 40), 0, 0);
+            rect(p, 96, 86, 34, 40, kGlass, 3, 2);
+            rect(p, 170, 86, 34, 40, kGlass, 3, 2);
+            rect(p, 134, 96, 32, 50, QColor(40, 80, 170), 0, 2);
+            ellipse(p, 44, 44, 30, 30, QColor(220, 30, 40), 3);
+            ellipse(p, 44, 44, 18, 18, Qt::white, 0);
+            rect(p, 6, 37, 76, 14, QColor(30, 50, 150), 0, 2);
+        } else {
+            // A silver subway car at a platform, with a line sign.
+            p.fillRect(QRectF(-40, -40, 330, 260), QColor(210, 205, 190));
+            rect(p, 10, 40, 230, 110, QColor(200, 205, 212), 8);
+            for (int i = 0; i < 8; ++i)
+                kit::line(p, 14 + i * 29, 44, 14 + i * 29, 146, QColor(170, 175, 182), 1.5);
+            windows(p, 20, 58, 60, 34, 2);
+            rect(p, 96, 56, 58, 90, QColor(180, 185, 192), 2, 2);
+            kit::line(p, 125, 56, 125, 146, kInk, 2);
+            windows(p, 170, 58, 60, 34, 2);
+            rect(p, 10, 44, 230, 8, QColor(120, 30, 160), 0, 0);
+            p.fillRect(QRectF(-40, 150, 330, 60), QColor(150, 150, 150));
+            p.fillRect(QRectF(-40, 150, 330, 8), QColor(250, 210, 40));
+            ellipse(p, 214, 22, 16, 16, QColor(0, 150, 70), 2);
+            kit::digits(p, QStringLiteral("4"), QRectF(206, 12, 16, 20), Qt::white, 0);
+        }
+    } else if (k == "tram") {
+        p.fillRect(QRectF(-40, 150, 330, 60), QColor(170, 170, 170));
+        kit::line(p, -20, 160, 270, 160, QColor(90, 90, 90), 3);
+        kit::line(p, -20, 8, 270, 8, kInk, 1.5);
+        if (!us) {
+            // A modern tram with a pantograph.
+            QPainterPath b;
+            b.moveTo(6, 150);
+            b.lineTo(6, 70);
+            b.quadTo(10, 40, 40, 40);
+            b.lineTo(250, 40);
+            b.lineTo(250, 150);
+            b.closeSubpath();
+            path(p, b, QColor(140, 200, 70));
+            rect(p, 6, 110, 244, 16, QColor(60, 60, 70), 0, 0);
+            windows(p, 30, 52, 220, 48, 4, 8);
+            poly(p, {{110, 40}, {130, 10}, {150, 40}}, Qt::transparent, 2.5);
+        } else {
+            // A classic streetcar with a trolley pole.
+            rect(p, 14, 48, 222, 102, QColor(200, 40, 40), 6);
+            rect(p, 14, 40, 222, 12, QColor(245, 230, 190), 4);
+            rect(p, 14, 110, 222, 40, QColor(245, 230, 190), 0, 2);
+            windows(p, 24, 58, 202, 40, 6, 6);
+            kit::line(p, 180, 40, 110, 8, kInk, 3);
+        }
+        wheel(p, 50, 152, 10);
+        wheel(p, 200, 152, 10);
+    } else if (k == "car") {
+        road(p);
+        if (!us) {
+            // A small hatchback with a yellow rear plate.
+            QPainterPath b;
+            b.moveTo(30, 140);
+            b.lineTo(30, 104);
+            b.quadTo(34, 90, 70, 86);
+            b.lineTo(96, 52);
+            b.lineTo(196, 52);
+            b.lineTo(220, 100);
+            b.lineTo(220, 140);
+            b.closeSubpath();
+            path(p, b, QColor(40, 130, 200));
+            poly(p, {{100, 86}, {118, 60}, {152, 60}, {152, 86}}, kGlass, 2);
+            poly(p, {{158, 60}, {192, 60}, {206, 86}, {158, 86}}, kGlass, 2);
+            rect(p, 204, 110, 18, 10, QColor(250, 215, 40), 1, 1.5);
+            wheel(p, 70, 140, 20);
+            wheel(p, 186, 140, 20);
+        } else {
+            // A big sedan.
+            sedan(p, 4, 74, 242, QColor(150, 40, 50));
+            rect(p, 232, 104, 16, 10, Qt::white, 1, 1.5);
+        }
+    } else if (k == "van") {
+        road(p);
+        vanBody(p, 16, 50, 220, 92, us ? QColor(140, 100, 60) : Qt::white);
+        kit::line(p, 80, 60, 80, 140, kInk, 2);
+        wheel(p, 60, 144, 19);
+        wheel(p, 196, 144, 19);
+    } else if (k == "lorry") {
+        road(p);
+        if (!us) {
+            // A flat-fronted cab pulling a box trailer.
+            rect(p, 76, 30, 170, 104, QColor(230, 230, 235), 2);
+            rect(p, 8, 44, 64, 96, QColor(40, 90, 170), 6);
+            rect(p, 14, 54, 44, 36, kGlass, 2, 2);
+            rect(p, 66, 120, 14, 14, kInk, 0, 1.5);
+            wheel(p, 36, 146, 17);
+            wheel(p, 170, 146, 17);
+            wheel(p, 210, 146, 17);
+        } else {
+            // A long-nosed semi with chrome stacks.
+            rect(p, 100, 30, 146, 104, QColor(230, 230, 235), 2);
+            rect(p, 44, 50, 60, 90, QColor(190, 30, 30), 6);
+            poly(p, {{4, 88}, {48, 84}, {48, 140}, {4, 140}}, QColor(190, 30, 30));
+            rect(p, 2, 96, 8, 36, kMetal, 2, 1.5);
+            rect(p, 54, 60, 40, 30, kGlass, 2, 2);
+            rect(p, 92, 10, 8, 80, kMetal, 2, 1.5);
+            wheel(p, 28, 146, 16);
+            wheel(p, 80, 146, 16);
+            wheel(p, 190, 146, 16);
+            wheel(p, 226, 146, 16);
+        }
+    } else if (k == "ambulance") {
+        road(p);
+        if (!us) {
+            // Yellow van with green-and-yellow squares and a blue light bar.
+            vanBody(p, 14, 40, 222, 104, QColor(245, 225, 40));
+            chequers(p, 68, 100, 168, 24, QColor(40, 160, 80), QColor(245, 225, 40), 12);
+            blueLight(p, 40, 32);
+            blueLight(p, 200, 32);
+            wheel(p, 60, 146, 19);
+            wheel(p, 196, 146, 19);
+        } else {
+            // A red cab with a white box body, red stripe and blue star.
+            rect(p, 80, 30, 158, 112, Qt::white, 4);
+            rect(p, 80, 98, 158, 12, QColor(220, 40, 40), 0, 0);
+            starOfLife(p, 160, 66, 22);
+            vanBody(p, 10, 60, 74, 82, QColor(220, 40, 40));
+            blueLight(p, 84, 22, QColor(230, 40, 40));
+            blueLight(p, 220, 22, QColor(230, 40, 40));
+            wheel(p, 46, 146, 18);
+            wheel(p, 200, 146, 18);
+        }
+    } else if (k == "fire") {
+        road(p);
+        if (!us) {
+            // A red engine, ladder on the roof, blue lights.
+            vanBody(p, 10, 50, 230, 94, QColor(220, 30, 30));
+            rect(p, 70, 116, 170, 10, QColor(245, 225, 40), 0, 0);
+            rect(p, 70, 40, 160, 10, kMetal, 2, 2);
+            for (int i = 0; i < 12; ++i)
+                kit::line(p, 76 + i * 13, 40, 76 + i * 13, 50, kInk, 2);
+            blueLight(p, 30, 42);
+            wheel(p, 56, 146, 18);
+            wheel(p, 196, 146, 18);
+        } else {
+            // A long ladder truck with chrome and a white cab roof.
+            rect(p, 60, 70, 186, 74, QColor(200, 20, 30), 4);
+            rect(p, 6, 56, 60, 88, QColor(200, 20, 30), 8);
+            rect(p, 6, 56, 60, 12, Qt::white, 4, 2);
+            rect(p, 12, 72, 40, 30, kGlass, 2, 2);
+            rect(p, 60, 120, 186, 8, kMetal, 0, 1.5);
+            poly(p, {{80, 64}, {250, 28}, {252, 38}, {84, 72}}, kMetal, 2);
+            for (int i = 0; i < 12; ++i)
+                kit::line(p, 96 + i * 13, 61 - i * 2.8, 98 + i * 13, 68 - i * 2.8, kInk, 2);
+            blueLight(p, 14, 48, QColor(230, 40, 40));
+            wheel(p, 38, 146, 17);
+            wheel(p, 170, 146, 17);
+            wheel(p, 212, 146, 17);
+        }
+    } else if (k == "police") {
+        road(p);
+        if (!us) {
+            // An estate car with blue-and-yellow squares.
+            sedan(p, 8, 70, 234, Qt::white);
+            chequers(p, 30, 108, 196, 16, QColor(30, 60, 180), QColor(245, 225, 40), 14);
+            blueLight(p, 110, 62);
+            blueLight(p, 126, 62);
+        } else {
+            // Black and white, with a red-and-blue light bar and a star.
+            sedan(p, 8, 70, 234, QColor(25, 25, 30), Qt::white);
+            rect(p, 100, 60, 24, 10, QColor(230, 40, 40), 3, 1.5);
+            rect(p, 124, 60, 24, 10, QColor(40, 80, 240), 3, 1.5);
+            QPolygonF star;
+            for (int i = 0; i < 10; ++i) {
+                const qreal a = qDegreesToRadians(i * 36.0);
+                const qreal r = i % 2 ? 5 : 12;
+                star << QPointF(125 + r * std::sin(a), 110 - r * std::cos(a));
+            }
+            QPainterPath sp;
+            sp.addPolygon(star);
+            sp.closeSubpath();
+            path(p, sp, QColor(230, 190, 60), 1.5);
+        }
+    } else if (k == "bin") {
+        road(p);
+        // A cab with a tall rounded body and a lifter at the back.
+        const QColor bodyCol = us ? QColor(40, 120, 60) : QColor(245, 245, 245);
+        QPainterPath b;
+        b.moveTo(78, 144);
+        b.lineTo(78, 40);
+        b.lineTo(210, 34);
+        b.quadTo(240, 60, 240, 144);
+        b.closeSubpath();
+        path(p, b, bodyCol);
+        vanBody(p, 8, 60, 76, 84, us ? Qt::white : QColor(40, 140, 60));
+        if (!us)
+            chequers(p, 80, 110, 150, 10, QColor(250, 200, 30), kInk, 14);
+        emoji(p, us ? QStringLiteral("🗑️") : QStringLiteral("🗑️"), 236, 126, 40);
+        wheel(p, 44, 146, 17);
+        wheel(p, 190, 146, 17);
+    } else if (k == "school") {
+        road(p);
+        if (!us) {
+            // A white coach with the square "children" sign.
+            rect(p, 10, 40, 232, 106, Qt::white, 16);
+            rect(p, 10, 108, 232, 10, QColor(40, 100, 200), 0, 0);
+            windows(p, 56, 52, 180, 42, 5);
+            rect(p, 18, 52, 30, 80, kGlass, 3, 2);
+            rect(p, 200, 104, 30, 30, QColor(250, 210, 40), 2, 2);
+            emoji(p, QStringLiteral("🚸"), 215, 119, 24);
+            wheel(p, 54, 148, 17);
+            wheel(p, 200, 148, 17);
+        } else {
+            // The yellow school bus with its stop arm.
+            rect(p, 60, 36, 184, 112, QColor(250, 185, 20), 10);
+            poly(p, {{60, 80}, {10, 86}, {10, 148}, {60, 148}}, QColor(250, 185, 20));
+            rect(p, 60, 100, 184, 5, kInk, 0, 0);
+            rect(p, 60, 116, 184, 5, kInk, 0, 0);
+            windows(p, 84, 48, 154, 36, 5);
+            rect(p, 62, 48, 18, 92, kGlass, 2, 2);
+            rect(p, 14, 94, 36, 40, kInk, 3, 1.5);
+            QPolygonF oct;
+            for (int i = 0; i < 8; ++i) {
+                const qreal a = qDegreesToRadians(i * 45.0 + 22.5);
+                oct << QPointF(48 + 15 * std::cos(a), 70 + 15 * std::sin(a));
+            }
+            QPainterPath op;
+            op.addPolygon(oct);
+            op.closeSubpath();
+            path(p, op, QColor(220, 30, 30), 2);
+            wheel(p, 36, 148, 17);
+            wheel(p, 206, 148, 17);
+        }
+    } else if (k == "caravan") {
+        road(p);
+        if (!us) {
+            // A white caravan behind a small car.
+            rect(p, 90, 40, 150, 100, QColor(250, 250, 245), 14);
+            rect(p, 90, 96, 150, 8, QColor(40, 150, 190), 0, 0);
+            rect(p, 110, 56, 50, 30, kGlass, 4, 2);
+            rect(p, 184, 56, 32, 70, QColor(220, 220, 220), 3, 2);
+            kit::line(p, 70, 132, 90, 132, kInk, 4);
+            sedan(p, 0, 100, 76, QColor(200, 60, 60));
+            wheel(p, 170, 144, 16);
+        } else {
+            // A silver trailer behind a pickup.
+            QPainterPath t;
+            t.addRoundedRect(QRectF(104, 46, 142, 94), 44, 44);
+            path(p, t, QColor(200, 205, 212));
+            for (int i = 0; i < 5; ++i)
+                kit::line(p, 110, 64 + i * 15, 240, 64 + i * 15, QColor(170, 175, 182), 1.5);
+            rect(p, 128, 66, 44, 26, kGlass, 8, 2);
+            kit::line(p, 86, 132, 104, 132, kInk, 4);
+            poly(p, {{0, 144}, {0, 110}, {30, 108}, {40, 88}, {62, 88}, {66, 110}, {92, 110}, {92, 144}},
+                 QColor(40, 90, 60));
+            rect(p, 42, 92, 18, 16, kGlass, 2, 1.5);
+            wheel(p, 20, 146, 13);
+            wheel(p, 74, 146, 13);
+            wheel(p, 176, 144, 16);
+        }
+    }
+}
+
+// The upper half of a person in a uniform, on the left of a picture.
+struct Look {
+    QColor jacket = kNavy;
+    QColor shirt = QColor(230, 235, 245);
+    QString hat;           // custodian, peaked, firehelmet, firehelmet-us, pith, hard, cap, white-cap
+    QColor hatColour = kNavy;
+    bool hiVis = false;
+    bool badge = false;    // a star badge
+    bool tie = false;
+    QColor hair = QColor(110, 70, 40);
+    bool longHair = false;
+};
+
+void person(QPainter& p, const Look& l, qreal cx = 66, qreal base = 180, qreal s = 1.0)
+{
+    p.save();
+    p.translate(cx, base);
+    p.scale(s, s);
+    // Body from y -100 to 0, head around -126.
+    QPainterPath torso;
+    torso.moveTo(-52, 0);
+    torso.lineTo(-48, -70);
+    torso.quadTo(-44, -94, -18, -98);
+    torso.lineTo(18, -98);
+    torso.quadTo(44, -94, 48, -70);
+    torso.lineTo(52, 0);
+    torso.closeSubpath();
+    path(p, torso, l.jacket);
+    poly(p, {{-14, -98}, {14, -98}, {0, -70}}, l.shirt, 2);
+    if (l.tie)
+        poly(p, {{-4, -94}, {4, -94}, {7, -66}, {0, -58}, {-7, -66}}, QColor(30, 30, 40), 1.5);
+    if (l.hiVis) {
+        QPainterPath v;
+        v.moveTo(-46, 0);
+        v.lineTo(-42, -72);
+        v.lineTo(-16, -94);
+        v.lineTo(-6, -60);
+        v.lineTo(6, -60);
+        v.lineTo(16, -94);
+        v.lineTo(42, -72);
+        v.lineTo(46, 0);
+        v.closeSubpath();
+        path(p, v, kHiVis, 2);
+        rect(p, -45, -34, 90, 7, QColor(200, 200, 210), 0, 1);
+        rect(p, -45, -16, 90, 7, QColor(200, 200, 210), 0, 1);
+    }
+    if (l.badge) {
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const qreal a = qDegreesToRadians(i * 36.0);
+            const qreal r = i % 2 ? 4 : 9;
+            star << QPointF(-26 + r * std::sin(a), -70 - r * std::cos(a));
+        }
+        QPainterPath sp;
+        sp.addPolygon(star);
+        sp.closeSubpath();
+        path(p, sp, QColor(235, 195, 60), 1.5);
+    }
+    rect(p, -9, -110, 18, 14, kSkin, 3, 2);
+    if (l.longHair)
+        rect(p, -30, -150, 60, 56, l.hair, 20, 2);
+    ellipse(p, 0, -130, 26, 29, kSkin);
+    ellipse(p, -9, -130, 2.5, 2.5, kInk, 0);
+    ellipse(p, 9, -130, 2.5, 2.5, kInk, 0);
+    QPainterPath smile;
+    smile.moveTo(-9, -116);
+    smile.quadTo(0, -109, 9, -116);
+    stroke(p, smile, QColor(170, 70, 60), 2);
+    const QString& h = l.hat;
+    if (h.isEmpty() || h == "none") {
+        QPainterPath hair;
+        hair.moveTo(-27, -128);
+        hair.cubicTo(-30, -170, 30, -170, 27, -128);
+        hair.quadTo(10, -150, -27, -128);
+        path(p, hair, l.hair, 2);
+    } else if (h == "custodian") {
+        // The tall domed helmet of British police on the beat.
+        QPainterPath dome;
+        dome.moveTo(-30, -142);
+        dome.cubicTo(-28, -200, 28, -200, 30, -142);
+        dome.closeSubpath();
+        path(p, dome, l.hatColour);
+        rect(p, -32, -146, 64, 8, l.hatColour.darker(130), 3, 2);
+        ellipse(p, 0, -168, 7, 9, QColor(220, 220, 230), 1.5);
+        ellipse(p, 0, -192, 4, 4, QColor(220, 220, 230), 1.5);
+    } else if (h == "peaked" || h == "white-cap") {
+        const QColor top = h == "white-cap" ? Qt::white : l.hatColour;
+        poly(p, {{-30, -146}, {-36, -164}, {36, -164}, {30, -146}}, top);
+        rect(p, -30, -150, 60, 8, l.hatColour.darker(120), 2, 2);
+        poly(p, {{-30, -142}, {30, -142}, {36, -134}, {-20, -134}}, QColor(20, 20, 20), 2);
+        ellipse(p, 0, -154, 5, 5, QColor(235, 195, 60), 1.5);
+    } else if (h == "firehelmet") {
+        QPainterPath dome;
+        dome.moveTo(-32, -138);
+        dome.cubicTo(-32, -188, 32, -188, 32, -138);
+        dome.closeSubpath();
+        path(p, dome, l.hatColour);
+        rect(p, -34, -142, 68, 6, l.hatColour.darker(120), 3, 2);
+        kit::line(p, 0, -176, 0, -144, l.hatColour.darker(140), 4);
+        poly(p, {{-22, -138}, {22, -138}, {18, -122}, {-18, -122}}, QColor(180, 200, 230, 160), 1.5);
+    } else if (h == "firehelmet-us") {
+        // The traditional helmet: long back brim and a front shield.
+        QPainterPath brim;
+        brim.moveTo(-34, -138);
+        brim.lineTo(54, -132);
+        brim.lineTo(30, -146);
+        brim.closeSubpath();
+        path(p, brim, l.hatColour);
+        QPainterPath dome;
+        dome.moveTo(-30, -140);
+        dome.cubicTo(-30, -190, 30, -190, 30, -140);
+        dome.closeSubpath();
+        path(p, dome, l.hatColour);
+        rect(p, -14, -176, 28, 26, QColor(235, 195, 60), 5, 2);
+    } else if (h == "pith") {
+        QPainterPath dome;
+        dome.moveTo(-40, -140);
+        dome.cubicTo(-30, -190, 30, -190, 40, -140);
+        dome.closeSubpath();
+        path(p, dome, l.hatColour);
+    } else if (h == "hard") {
+        QPainterPath dome;
+        dome.moveTo(-30, -140);
+        dome.cubicTo(-30, -186, 30, -186, 30, -140);
+        dome.closeSubpath();
+        path(p, dome, l.hatColour);
+        rect(p, -38, -144, 76, 7, l.hatColour, 3, 2);
+    } else if (h == "cap") {
+        QPainterPath dome;
+        dome.moveTo(-28, -140);
+        dome.cubicTo(-28, -180, 28, -180, 28, -140);
+        dome.closeSubpath();
+        path(p, dome, l.hatColour);
+        poly(p, {{-28, -142}, {-56, -138}, {-54, -132}, {-26, -134}}, l.hatColour.darker(120), 2);
+    }
+    p.restore();
+}
+
+// A vehicle drawn small in the background, right of the person.
+void vehicleBehind(QPainter& p, const QString& k, bool us, qreal x = 100, qreal y = 40, qreal s = 0.62)
+{
+    p.save();
+    p.translate(x, y);
+    p.scale(s, s);
+    p.setClipRect(QRectF(-30, -60, 320, 220));
+    drawVehicle(p, k, us);
+    p.restore();
+}
+
+void street(QPainter& p) { p.fillRect(QRectF(-40, -40, 330, 260), QColor(222, 236, 248)); }
+
+void lollipop(QPainter& p, qreal x, qreal y, bool us)
+{
+    kit::line(p, x, y, x, y + 120, QColor(250, 250, 250), 8);
+    kit::line(p, x, y, x, y + 120, QColor(250, 200, 30), 4);
+    if (!us) {
+        ellipse(p, x, y, 34, 34, Qt::white, 2);
+        ellipse(p, x, y, 30, 30, Qt::white, 0);
+        QPainterPath r;
+        r.addEllipse(QPointF(x, y), 30, 30);
+        r.addEllipse(QPointF(x, y), 24, 24);
+        path(p, r, QColor(220, 30, 30), 1);
+        emoji(p, QStringLiteral("🚸"), x, y, 32);
+    } else {
+        QPolygonF oct;
+        for (int i = 0; i < 8; ++i) {
+            const qreal a = qDegreesToRadians(i * 45.0 + 22.5);
+            oct << QPointF(x + 32 * std::cos(a), y + 32 * std::sin(a));
+        }
+        QPainterPath op;
+        op.addPolygon(oct);
+        op.closeSubpath();
+        path(p, op, QColor(220, 30, 30), 2.5);
+        QPainterPath inner;
+        QPolygonF oct2;
+        for (int i = 0; i < 8; ++i) {
+            const qreal a = qDegreesToRadians(i * 45.0 + 22.5);
+            oct2 << QPointF(x + 27 * std::cos(a), y + 27 * std::sin(a));
+        }
+        inner.addPolygon(oct2);
+        inner.closeSubpath();
+        stroke(p, inner, Qt::white, 2);
+    }
+}
+
+void saleBoard(QPainter& p, qreal x, qreal y, bool us)
+{
+    if (!us) {
+        // British agents' boards stand on a post above the hedge.
+        kit::line(p, x, y, x, y + 110, QColor(240, 240, 240), 8);
+        rect(p, x - 36, y - 34, 72, 44, QColor(220, 40, 60), 3, 2.5);
+        rect(p, x - 30, y - 28, 60, 14, Qt::white, 2, 0);
+    } else {
+        // American yard signs hang from an arm.
+        kit::line(p, x, y - 30, x, y + 110, Qt::white, 8);
+        kit::line(p, x, y - 26, x + 60, y - 26, Qt::white, 6);
+        kit::line(p, x + 12, y - 24, x + 12, y - 10, kInk, 1.5);
+        kit::line(p, x + 52, y - 24, x + 52, y - 10, kInk, 1.5);
+        rect(p, x + 4, y - 10, 58, 36, QColor(30, 70, 160), 2, 2.5);
+        rect(p, x + 10, y - 4, 46, 10, Qt::white, 2, 0);
+    }
+}
+
+void money(QPainter& p, qreal x, qreal y, bool us, qreal s = 1)
+{
+    // Notes in each country's colours with its currency sign.
+    p.save();
+    p.translate(x, y);
+    p.scale(s, s);
+    const QColor note = us ? QColor(150, 190, 140) : QColor(180, 120, 200);
+    p.rotate(-10);
+    rect(p, -44, -22, 88, 44, note, 4, 2);
+    ellipse(p, 0, 0, 14, 14, note.lighter(130), 1.5);
+    kit::digits(p, us ? QStringLiteral("$") : QStringLiteral("£"), QRectF(-10, -12, 20, 24), kInk, 0);
+    p.rotate(20);
+    rect(p, -30, 16, 60, 30, note.darker(110), 4, 2);
+    kit::digits(p, us ? QStringLiteral("$") : QStringLiteral("£"), QRectF(-8, 22, 16, 18), kInk, 0);
+    p.restore();
+}
+
+void worker(QPainter& p, const QString& k, bool us)
+{
+    street(p);
+    Look l;
+    if (k == "police") {
+        if (!us) {
+            vehicleBehind(p, "police", false, 100, 56, 0.6);
+            l.hat = "custodian";
+            l.hiVis = true;
+        } else {
+            vehicleBehind(p, "police", true, 100, 56, 0.6);
+            l.hat = "peaked";
+            l.badge = true;
+            l.jacket = QColor(25, 35, 70);
+            l.shirt = QColor(25, 35, 70);
+        }
+    } else if (k == "fire") {
+        vehicleBehind(p, "fire", us, 100, 50, 0.62);
+        if (!us) {
+            l.hat = "firehelmet";
+            l.hatColour = QColor(245, 240, 80);
+            l.jacket = QColor(40, 40, 50);
+            l.hiVis = false;
+        } else {
+            l.hat = "firehelmet-us";
+            l.hatColour = QColor(30, 30, 30);
+            l.jacket = QColor(200, 170, 110);
+        }
+        l.shirt = l.jacket;
+    } else if (k == "post") {
+        if (!us) {
+            // Red post box and red van.
+            vehicleBehind(p, "van", false, 110, 50, 0.58);
+            p.save();
+            p.translate(110, 50);
+            p.scale(0.58, 0.58);
+            vanBody(p, 16, 50, 220, 92, QColor(220, 30, 30));
+            wheel(p, 60, 144, 19);
+            wheel(p, 196, 144, 19);
+            p.restore();
+            l.jacket = QColor(60, 80, 130);
+            l.shirt = QColor(150, 180, 220);
+        } else {
+            // A white mail truck, the pith helmet, blue-grey shirt.
+            p.save();
+            p.translate(110, 50);
+            p.scale(0.58, 0.58);
+            road(p);
+            vanBody(p, 16, 40, 200, 102, Qt::white);
+            rect(p, 80, 100, 136, 10, QColor(220, 40, 40), 0, 0);
+            rect(p, 80, 112, 136, 10, QColor(30, 70, 160), 0, 0);
+            wheel(p, 60, 144, 19);
+            wheel(p, 180, 144, 19);
+            p.restore();
+            l.hat = "pith";
+            l.hatColour = QColor(150, 160, 175);
+            l.jacket = QColor(120, 150, 190);
+            l.shirt = QColor(120, 150, 190);
+        }
+        emoji(p, QStringLiteral("✉️"), 118, 140, 34);
+    } else if (k == "bus") {
+        vehicleBehind(p, "bus", us, 96, 30, 0.66);
+        l.jacket = us ? QColor(40, 60, 110) : QColor(60, 60, 70);
+        l.hat = us ? "peaked" : "";
+        l.hatColour = QColor(40, 60, 110);
+        l.tie = true;
+    } else if (k == "bin") {
+        vehicleBehind(p, "bin", us, 100, 50, 0.6);
+        l.jacket = us ? QColor(60, 110, 60) : QColor(250, 140, 30);
+        l.hiVis = !us;
+        l.hat = us ? "cap" : "";
+        l.hatColour = QColor(60, 110, 60);
+    } else if (k == "lorry") {
+        vehicleBehind(p, "lorry", us, 96, 44, 0.64);
+        l.jacket = us ? QColor(120, 60, 50) : QColor(70, 100, 160);
+        l.hat = us ? "cap" : "";
+        l.hatColour = QColor(200, 40, 40);
+    } else if (k == "taxi") {
+        vehicleBehind(p, "taxi", us, 100, 56, 0.6);
+        l.jacket = QColor(90, 90, 100);
+        l.hat = us ? "cap" : "";
+        l.hatColour = QColor(250, 200, 20);
+    } else if (k == "paramedic") {
+        vehicleBehind(p, "ambulance", us, 100, 50, 0.6);
+        l.jacket = us ? QColor(30, 40, 80) : QColor(40, 110, 70);
+        l.shirt = l.jacket;
+        if (!us)
+            l.hiVis = true;
+        emoji(p, QStringLiteral("🩺"), 120, 148, 30);
+    } else if (k == "lifeguard") {
+        p.fillRect(QRectF(-40, -40, 330, 140), QColor(160, 210, 250));
+        p.fillRect(QRectF(-40, 90, 330, 40), QColor(60, 140, 220));
+        p.fillRect(QRectF(-40, 130, 330, 100), QColor(245, 220, 160));
+        if (!us) {
+            // Red-and-yellow flags and tops on British beaches.
+            for (qreal x : {140.0, 220.0}) {
+                kit::line(p, x, 60, x, 160, kInk, 3);
+                rect(p, x, 60, 30, 10, QColor(220, 30, 30), 0, 1.5);
+                rect(p, x, 70, 30, 10, QColor(250, 210, 30), 0, 1.5);
+            }
+            l.jacket = QColor(250, 210, 30);
+            l.shirt = QColor(250, 210, 30);
+        } else {
+            // A tower and the red rescue float.
+            rect(p, 150, 40, 80, 40, QColor(250, 250, 250), 2);
+            poly(p, {{144, 40}, {190, 18}, {236, 40}}, QColor(220, 60, 60));
+            kit::line(p, 160, 80, 150, 150, QColor(140, 100, 60), 5);
+            kit::line(p, 220, 80, 230, 150, QColor(140, 100, 60), 5);
+            rect(p, 100, 110, 60, 18, QColor(230, 30, 30), 9);
+            l.jacket = QColor(220, 30, 30);
+            l.shirt = QColor(220, 30, 30);
+        }
+        emoji(p, QStringLiteral("🛟"), 120, 150, 36);
+    } else if (k == "chemist") {
+        // A shop with medicines; British chemists hang out a green cross.
+        rect(p, 110, 20, 136, 150, QColor(245, 245, 240), 2);
+        for (int r = 0; r < 3; ++r)
+            rect(p, 116, 52 + r * 38, 124, 4, QColor(170, 140, 100), 0, 1);
+        emoji(p, QStringLiteral("💊"), 140, 40, 24);
+        emoji(p, QStringLiteral("🧴"), 200, 78, 30);
+        emoji(p, QStringLiteral("🩹"), 150, 118, 24);
+        if (!us) {
+            rect(p, 196, 22, 16, 46, QColor(40, 170, 80), 1, 2);
+            rect(p, 181, 37, 46, 16, QColor(40, 170, 80), 1, 2);
+        } else {
+            // The orange prescription bottle.
+            rect(p, 190, 104, 36, 50, QColor(250, 150, 40, 220), 4, 2);
+            rect(p, 186, 96, 44, 12, Qt::white, 3, 2);
+            rect(p, 194, 120, 28, 18, Qt::white, 1, 1);
+        }
+        l.jacket = Qt::white;
+        l.shirt = QColor(150, 200, 240);
+    } else if (k == "caretaker") {
+        if (!us) {
+            // Brown work coat and a bunch of keys in a school corridor.
+            p.fillRect(QRectF(-40, 130, 330, 100), QColor(200, 190, 170));
+            emoji(p, QStringLiteral("🏫"), 190, 70, 100);
+            emoji(p, QStringLiteral("🔑"), 124, 148, 34);
+            l.jacket = QColor(130, 90, 50);
+        } else {
+            // Grey work clothes and a yellow mop bucket on wheels.
+            p.fillRect(QRectF(-40, 130, 330, 100), QColor(200, 190, 170));
+            path(p, [] {
+                QPainterPath b;
+                b.addPolygon(QPolygonF({QPointF(150, 110), QPointF(226, 110), QPointF(220, 160), QPointF(156, 160)}));
+                b.closeSubpath();
+                return b;
+            }(), QColor(250, 200, 20));
+            wheel(p, 162, 166, 7);
+            wheel(p, 214, 166, 7);
+            kit::line(p, 178, 30, 196, 140, QColor(150, 110, 70), 6);
+            l.jacket = QColor(110, 120, 130);
+            l.hat = "cap";
+            l.hatColour = QColor(70, 80, 100);
+        }
+    } else if (k == "crossing") {
+        road(p, 130);
+        for (int i = 0; i < 6; ++i)
+            p.fillRect(QRectF(120 + i * 20, 134, 12, 46), Qt::white);
+        emoji(p, QStringLiteral("🧒"), 150, 100, 50);
+        emoji(p, QStringLiteral("👧"), 196, 104, 44);
+        if (!us) {
+            lollipop(p, 104, 54, false);
+            l.jacket = QColor(245, 240, 90);
+            l.hat = "white-cap";
+            l.hatColour = QColor(30, 40, 60);
+            l.longHair = true;
+        } else {
+            lollipop(p, 104, 54, true);
+            l.jacket = QColor(70, 80, 110);
+            l.hiVis = true;
+        }
+    } else if (k == "agent") {
+        p.fillRect(QRectF(-40, 140, 330, 100), QColor(120, 190, 90));
+        emoji(p, QStringLiteral("🏠"), 196, 90, 100);
+        saleBoard(p, us ? 116 : 126, 70, us);
+        l.jacket = QColor(50, 50, 60);
+        l.tie = true;
+    } else if (k == "cashier") {
+        rect(p, 100, 110, 150, 70, QColor(200, 170, 130), 2);
+        rect(p, 150, 70, 70, 44, QColor(60, 60, 70), 4);
+        rect(p, 158, 78, 54, 16, QColor(120, 220, 140), 2, 1.5);
+        emoji(p, QStringLiteral("🛒"), 124, 86, 40);
+        money(p, 190, 140, us, 0.7);
+        l.jacket = us ? QColor(200, 40, 40) : QColor(40, 110, 180);
+    } else if (k == "plumber") {
+        p.fillRect(QRectF(-40, -40, 330, 260), QColor(230, 238, 245));
+        QPainterPath pipe;
+        pipe.moveTo(250, 40);
+        pipe.lineTo(170, 40);
+        pipe.lineTo(170, 130);
+        pipe.lineTo(120, 130);
+        stroke(p, pipe, kInk, 18);
+        stroke(p, pipe, kMetal, 13);
+        emoji(p, QStringLiteral("💧"), 124, 150, 22);
+        emoji(p, QStringLiteral("🔧"), 212, 110, 44);
+        l.jacket = QColor(40, 80, 160);
+        l.hat = "cap";
+        l.hatColour = QColor(220, 40, 40);
+    } else if (k == "mechanic") {
+        emoji(p, QStringLiteral("🚗"), 186, 110, 90);
+        emoji(p, QStringLiteral("🔧"), 124, 150, 34);
+        l.jacket = QColor(40, 60, 110);
+        l.hat = "cap";
+        l.hatColour = QColor(40, 60, 110);
+    } else if (k == "electrician") {
+        emoji(p, QStringLiteral("💡"), 190, 50, 60);
+        emoji(p, QStringLiteral("🔌"), 180, 130, 50);
+        emoji(p, QStringLiteral("⚡"), 226, 110, 34);
+        l.jacket = QColor(250, 150, 30);
+        l.hat = "hard";
+        l.hatColour = Qt::white;
+    } else if (k == "builder") {
+        p.fillRect(QRectF(-40, 140, 330, 100), QColor(200, 170, 120));
+        emoji(p, QStringLiteral("🏗️"), 196, 70, 110);
+        emoji(p, QStringLiteral("🧱"), 130, 150, 34);
+        l.jacket = QColor(90, 90, 100);
+        l.hiVis = true;
+        l.hat = "hard";
+        l.hatColour = QColor(250, 200, 30);
+    }
+    person(p, l);
+}
+
+// Everyday actions where the two countries look different.
+void act(QPainter& p, const QString& k, bool us)
+{
+    street(p);
+    if (k == "drive") {
+        // From inside the car: the wheel on the right in Britain, left in America.
+        p.fillRect(QRectF(-40, -40, 330, 260), QColor(60, 60, 70));
+        rect(p, 10, 10, 230, 92, QColor(170, 210, 240), 8, 2);
+        road(p, 70);
+        p.fillRect(QRectF(-40, 102, 330, 120), QColor(60, 60, 70));
+        const qreal wx = us ? 70 : 180;
+        QPainterPath rim;
+        rim.addEllipse(QPointF(wx, 140), 48, 48);
+        rim.addEllipse(QPointF(wx, 140), 38, 38);
+        path(p, rim, QColor(30, 30, 30), 2);
+        rect(p, wx - 38, 134, 76, 10, QColor(30, 30, 30), 3, 1.5);
+        emoji(p, QStringLiteral("🤚"), wx - 44, 130, 34);
+        emoji(p, QStringLiteral("✋"), wx + 44, 130, 34);
+        // The other front seat is empty.
+        rect(p, us ? 160 : 40, 120, 60, 60, QColor(90, 90, 100), 10, 2);
+    } else if (k == "post") {
+        emoji(p, QStringLiteral("✉️"), 70, 60, 50);
+        kit::line(p, 100, 60, 140, 80, QColor(140, 140, 140), 3);
+        if (!us) {
+            // The red pillar box.
+            rect(p, 150, 40, 70, 130, QColor(210, 30, 30), 4);
+            QPainterPath cap;
+            cap.moveTo(144, 44);
+            cap.cubicTo(144, 4, 226, 4, 226, 44);
+            cap.closeSubpath();
+            path(p, cap, QColor(210, 30, 30));
+            rect(p, 162, 70, 46, 8, kInk, 2, 1.5);
+            rect(p, 164, 94, 42, 30, QColor(240, 240, 240), 2, 1.5);
+        } else {
+            // The blue mailbox on legs.
+            QPainterPath box;
+            box.moveTo(146, 150);
+            box.lineTo(146, 60);
+            box.cubicTo(146, 20, 224, 20, 224, 60);
+            box.lineTo(224, 150);
+            box.closeSubpath();
+            path(p, box, QColor(30, 70, 160));
+            rect(p, 160, 62, 50, 10, QColor(20, 40, 100), 2, 1.5);
+            rect(p, 150, 150, 10, 24, QColor(30, 70, 160), 0, 2);
+            rect(p, 210, 150, 10, 24, QColor(30, 70, 160), 0, 2);
+        }
+        emoji(p, QStringLiteral("🧍"), 70, 130, 80);
+    } else if (k == "queue" || k == "wait") {
+        road(p, 150);
+        // A bus stop: round red-and-white sign in Britain, a rectangular blue
+        // sign in America.
+        kit::line(p, 214, 40, 214, 152, kInk, 5);
+        if (!us) {
+            ellipse(p, 214, 36, 26, 26, Qt::white, 2);
+            QPainterPath r;
+            r.addEllipse(QPointF(214, 36), 24, 24);
+            r.addEllipse(QPointF(214, 36), 17, 17);
+            path(p, r, QColor(220, 30, 30), 1);
+            rect(p, 188, 31, 52, 10, QColor(220, 30, 30), 0, 1);
+        } else {
+            rect(p, 192, 14, 44, 54, QColor(30, 80, 170), 3, 2);
+            emoji(p, QStringLiteral("🚌"), 214, 40, 28);
+        }
+        if (k == "queue") {
+            const char* people[] = {"🧍", "🧍‍♀️", "🧍‍♂️", "🧍"};
+            for (int i = 0; i < 4; ++i)
+                emoji(p, QString::fromUtf8(people[i]), 170 - i * 40, 116, 76);
+        } else {
+            emoji(p, QStringLiteral("🧍"), 150, 112, 84);
+            emoji(p, QStringLiteral("⌚"), 90, 56, 40);
+            emoji(p, QStringLiteral("⏳"), 50, 110, 44);
+        }
+    } else if (k == "phone") {
+        if (!us) {
+            // The red telephone box.
+            rect(p, 130, 20, 90, 156, QColor(210, 30, 30), 6);
+            QPainterPath top;
+            top.moveTo(126, 26);
+            top.cubicTo(140, 4, 210, 4, 224, 26);
+            top.closeSubpath();
+            path(p, top, QColor(210, 30, 30));
+            for (int r = 0; r < 4; ++r)
+                for (int c2 = 0; c2 < 3; ++c2)
+                    rect(p, 144 + c2 * 22, 48 + r * 24, 18, 20, kGlass, 1, 1.5);
+        } else {
+            // A silver payphone on a post.
+            rect(p, 150, 30, 70, 110, QColor(180, 185, 190), 6);
+            rect(p, 160, 40, 50, 20, kGlass, 2, 1.5);
+            for (int r = 0; r < 3; ++r)
+                for (int c2 = 0; c2 < 3; ++c2)
+                    rect(p, 164 + c2 * 16, 70 + r * 14, 12, 10, Qt::white, 2, 1.2);
+            rect(p, 180, 140, 10, 40, kInk, 0, 1.5);
+        }
+        emoji(p, QStringLiteral("🧑"), 66, 100, 100);
+        emoji(p, QStringLiteral("📱"), 102, 96, 36);
+        emoji(p, QStringLiteral("🗨️"), 26, 30, 36);
+    } else if (k == "pay") {
+        emoji(p, QStringLiteral("🤲"), 80, 130, 70);
+        money(p, 150, 80, us, 1.4);
+        emoji(p, QStringLiteral("🪙"), 70, 50, 34);
+    } else if (k == "cross") {
+        road(p, 60);
+        p.fillRect(QRectF(-40, 150, 330, 60), QColor(200, 200, 200));
+        p.fillRect(QRectF(-40, 0, 330, 60), QColor(200, 200, 200));
+        if (!us) {
+            // A zebra crossing with its flashing orange beacons.
+            for (int i = 0; i < 5; ++i)
+                p.fillRect(QRectF(80, 64 + i * 18, 90, 10), Qt::white);
+            for (qreal x : {66.0, 184.0}) {
+                for (int i = 0; i < 6; ++i)
+                    rect(p, x - 3, 150 - i * 12 - 12, 6, 12, i % 2 ? Qt::white : kInk, 0, 1);
+                ellipse(p, x, 74, 11, 11, QColor(250, 150, 20), 2);
+            }
+        } else {
+            // A crosswalk and the walk signal.
+            for (int i = 0; i < 2; ++i)
+                p.fillRect(QRectF(70 + i * 100, 60, 8, 90), Qt::white);
+            for (int i = 0; i < 5; ++i)
+                p.fillRect(QRectF(70, 64 + i * 18, 108, 2), QColor(220, 220, 220));
+            rect(p, 200, 20, 36, 44, kInk, 3, 2);
+            emoji(p, QStringLiteral("🚶"), 218, 42, 32);
+        }
+        emoji(p, QStringLiteral("🚶"), 125, 104, 80);
+    } else if (k == "shop") {
+        emoji(p, QStringLiteral("🛒"), 90, 112, 110);
+        emoji(p, QStringLiteral("🧑"), 200, 100, 90);
+        for (int i = 0; i < 2; ++i) {
+            rect(p, 20 + i * 70, 10, 56, 28, Qt::white, 4, 2);
+            kit::digits(p, us ? QStringLiteral("$2") : QStringLiteral("£2"), QRectF(26 + i * 70, 14, 44, 20), QColor(200, 30, 30), 0);
+        }
+    } else if (k == "park") {
+        road(p, 120);
+        if (!us) {
+            // Parked on the left of the road, by a blue P sign.
+            sedan(p, 40, 96, 150, QColor(40, 130, 200));
+            kit::line(p, 220, 40, 220, 150, kInk, 4);
+            rect(p, 196, 10, 48, 48, QColor(30, 80, 190), 4, 2);
+        } else {
+            // Beside a parking meter on the right.
+            sedan(p, 20, 96, 150, QColor(150, 40, 50));
+            kit::line(p, 210, 70, 210, 150, kInk, 5);
+            rect(p, 196, 30, 28, 44, QColor(150, 150, 160), 8, 2);
+            rect(p, 201, 38, 18, 12, kGlass, 2, 1.5);
+            rect(p, 30, 8, 44, 44, QColor(30, 80, 190), 4, 2);
+        }
+        // The sign's letter is the sign; it is not the word.
+        kit::digits(p, QStringLiteral("P"), us ? QRectF(38, 14, 28, 32) : QRectF(204, 16, 32, 36), Qt::white, 0);
+    }
+}
+
+} // namespace
+
+namespace draw {
+
+void registerVehicles()
+{
+    auto variant = [](const QStringList& a) { return a.value(1) == "us"; };
+    reg("vehicle", [variant](QPainter& p, const QStringList& a) {
+        street(p);
+        drawVehicle(p, a.value(0), variant(a));
+        return a.size() == 2;
+    });
+    reg("worker", [variant](QPainter& p, const QStringList& a) {
+        worker(p, a.value(0), variant(a));
+        return a.size() == 2;
+    });
+    reg("act", [variant](QPainter& p, const QStringList& a) {
+        act(p, a.value(0), variant(a));
+        return a.size() == 2;
+    });
+}
+
+} // namespace draw
