@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMutex>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QThreadPool>
 #include <cstdio>
@@ -66,6 +67,18 @@ bool drawPicture(const QString& recipe, const QString& path, QSize size)
         return false;
     }
     return saveImage(img, path, "JPEG", 92);
+}
+
+// What the voice is given for a word: abbreviations such as "PE" are spelt
+// out letter by letter (a synthesizer would read "PE" as one syllable).
+QString spokenForm(const QString& word)
+{
+    static const QRegularExpression initials(QStringLiteral("^[A-Z]{2,4}$"));
+    QStringList parts = word.split(u' ');
+    for (QString& w : parts)
+        if (initials.match(w).hasMatch())
+            w = w.split(QString(), Qt::SkipEmptyParts).join(u'.') + u'.';
+    return parts.join(u' ');
 }
 
 // One sheet per topic: the grid-size pictures (the smallest a learner sees)
@@ -222,7 +235,7 @@ int main(int argc, char** argv)
                     continue;
                 QDir().mkpath(d + "/" + t.folder);
                 for (int k = 0; k < t.words.size(); ++k) {
-                    const QString text = american ? t.words[k].american : t.words[k].british;
+                    const QString text = spokenForm(american ? t.words[k].american : t.words[k].british);
                     const QString path = QStringLiteral("%1/%2/%2%3.wav").arg(d, t.folder).arg(k);
                     jobs.push_back([=] { return audio::speak(text, american, path); });
                 }
