@@ -4,6 +4,7 @@
 #include "core/preferences.h"
 #include "core/shared.h"
 #include "core/sounds.h"
+#include "core/topic_loader.h"
 #include "core/windows.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
@@ -61,21 +62,11 @@ constexpr int OpeningMs = 1000, AnimationMs = 20, MusicStartMs = 20, MusicRepeat
 } // namespace
 
 Menu::Menu(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("Menu"));
-    setWindowTitle(QStringLiteral("Pindlewick"));
+    setUpMainWindow(this, QStringLiteral("Pindlewick"), Qt::white, Width, Height);
     setWindowIcon(art::programIcon());
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-
-    tw::setClientSize(this, Width, Height);
-    // The border is fixed: the window may be maximised but not made smaller.
-    setMinimumSize(tw::size(Width, Height));
-    tw::centreOnScreen(this, Width, Height);
 
     Background = new PictureBox(this, Qt::white);
     Background->setObjectName(QStringLiteral("Background"));
@@ -143,8 +134,7 @@ Menu::Menu(QWidget* parent)
 void Menu::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    tw::move(Background, tw::halfToEven(tw::fromPx(width())) - BackgroundHalfWidth,
-             tw::halfToEven(tw::fromPx(height())) - BackgroundHalfHeight);
+    centrePanel(Background, this, BackgroundHalfWidth, BackgroundHalfHeight);
 }
 
 void Menu::closeEvent(QCloseEvent* e)
@@ -222,10 +212,7 @@ void Menu::SelectGame_Click(int index)
     shared().CurrentGame = std::int16_t(index + 1);
     {
         BusyCursor hourglass;
-        if (windowState() & Qt::WindowMaximized)
-            game.window->setWindowState(game.window->windowState() | Qt::WindowMaximized);
-        else if (!(windowState() & Qt::WindowMinimized))
-            game.window->setWindowState(game.window->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+        passWindowState(this, game.window);
         game.startTimer->start();
         game.window->show();
     }
@@ -235,8 +222,7 @@ void Menu::SelectGame_Click(int index)
 void Menu::returnFrom(QWidget* game)
 {
     Shared& s = shared();
-    const Qt::WindowStates keep = windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
-    setWindowState(keep | (game->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)));
+    passWindowState(game, this);
     s.PreviousGame = s.CurrentGame;
     s.CurrentGame = 0;
     MusicTimer->setInterval(MusicStartMs);
@@ -266,6 +252,15 @@ void Menu::Command9_Click()
     }
 }
 
+// After a topic game the kept topic is loaded again, so that its words are
+// those of the variant just chosen.
+static void reloadKeptTopic()
+{
+    const Shared& s = shared();
+    if (!s.CurrentTopic.isEmpty() && s.PreviousGame >= 1 && s.PreviousGame <= 4)
+        topics::loadTopic();
+}
+
 void Menu::Command2_Click()
 {
     Shared& s = shared();
@@ -275,6 +270,7 @@ void Menu::Command2_Click()
     Background->loadPicture(s.PicturesFolder + QStringLiteral("Front_US.bmp"));
     s.SoundsFolder = s.AppFolder + QStringLiteral("Sounds_US/");
     s.WordFilePath = s.AppFolder + QStringLiteral("Words_US.txt");
+    reloadKeptTopic();
     if (catalogue::usesAmericanPictures(s.CurrentTopic))
         s.PicturesFolder = s.AppFolder + QStringLiteral("Pictures_US/");
     preferences::write();
@@ -291,6 +287,7 @@ void Menu::Command3_Click()
     s.PicturesFolder = s.AppFolder + QStringLiteral("Pictures/");
     Background->loadPicture(s.PicturesFolder + QStringLiteral("Front_UK.bmp"));
     s.WordFilePath = s.AppFolder + QStringLiteral("Words_UK.txt");
+    reloadKeptTopic();
     preferences::write();
     Background->setFocus();
 }

@@ -2,6 +2,8 @@
 #include "platform/audio_out_player.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QAudioSink>
 #include <QFileInfo>
 #include <QFile>
@@ -33,8 +35,11 @@ SoundPlayer& SoundPlayer::current()
 {
     if (installed())
         return *installed();
-    static AudioOutPlayer player;
-    return player;
+    // Owned by the application, so the audio stream closes while Qt still runs.
+    static QPointer<AudioOutPlayer> player;
+    if (!player)
+        player = new AudioOutPlayer(QCoreApplication::instance());
+    return *player;
 }
 
 void SoundPlayer::install(SoundPlayer* player) { installed() = player; }

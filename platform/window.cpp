@@ -1,6 +1,9 @@
 #include "platform/window.h"
 
+#include "platform/twips.h"
+
 #include <QApplication>
+#include <QIcon>
 
 void KeepOnTop(QWidget* window, bool on)
 {
@@ -21,3 +24,34 @@ void KeepOnTop(QWidget* window, bool on)
 
 BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
+
+void setUpMainWindow(QWidget* window, const QString& caption, const QColor& colour, int widthTwips,
+                     int heightTwips)
+{
+    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                           | Qt::WindowCloseButtonHint);
+    window->setWindowTitle(caption);
+    window->setAutoFillBackground(true);
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, colour);
+    window->setPalette(pal);
+    tw::setClientSize(window, widthTwips, heightTwips);
+    window->setMinimumSize(tw::size(widthTwips, heightTwips));
+    tw::centreOnScreen(window, widthTwips, heightTwips);
+}
+
+void passWindowState(const QWidget* from, QWidget* to)
+{
+    const Qt::WindowStates source = from->windowState();
+    if (source & Qt::WindowMinimized)
+        return;
+    const Qt::WindowStates others = to->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
+    to->setWindowState(others | (source & Qt::WindowMaximized));
+}
+
+void centrePanel(QWidget* panel, const QWidget* window, int halfWidth, int halfHeight)
+{
+    tw::move(panel, tw::halfToEven(tw::fromPx(window->width())) - halfWidth,
+             tw::halfToEven(tw::fromPx(window->height())) - halfHeight);
+}

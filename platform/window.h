@@ -5,6 +5,21 @@
 // Sets or clears a window's always-on-top state without moving or resizing it.
 void KeepOnTop(QWidget* window, bool on);
 
+// The main windows (the menu and the games): caption, colour, icon, the laid-out
+// client size in twips, centred on the screen. The border is fixed but the
+// window may be maximised, so it cannot be made smaller than laid out.
+void setUpMainWindow(QWidget* window, const QString& caption, const QColor& colour, int widthTwips,
+                     int heightTwips);
+
+// Passes one window's state on to another: maximised stays maximised, normal
+// stays normal, a minimised window passes nothing on.
+void passWindowState(const QWidget* from, QWidget* to);
+
+// Keeps a main window's panel centred: its top becomes half the client height
+// minus halfHeight, its left half the client width minus halfWidth (twips,
+// halves rounded to the even neighbour).
+void centrePanel(QWidget* panel, const QWidget* window, int halfWidth, int halfHeight);
+
 // The hourglass over the program while some work runs (scope-bound).
 class BusyCursor {
 public:
