@@ -3,6 +3,7 @@
 #include "core/dummy.h"
 #include "menus/language_box.h"
 #include "menus/menu.h"
+#include "setup/topic_chooser.h"
 #include "setup/player_setup.h"
 #include "setup/result_boxes.h"
 
@@ -14,6 +15,7 @@ struct Registry {
     std::unique_ptr<Menu> menu;
     std::unique_ptr<LanguageBox> languageBox;
     std::unique_ptr<Dummy> dummy;
+    std::unique_ptr<GetWords> getWords;
     std::unique_ptr<GetNames> getNames;
     std::unique_ptr<WinPoints> winPoints;
     std::unique_ptr<WinGame> winGame;
@@ -38,6 +40,7 @@ W& touch(std::unique_ptr<W>& slot)
 Menu& menu() { return touch(registry().menu); }
 LanguageBox& languageBox() { return touch(registry().languageBox); }
 Dummy& dummy() { return touch(registry().dummy); }
+GetWords& getWords() { return touch(registry().getWords); }
 GetNames& getNames() { return touch(registry().getNames); }
 WinPoints& winPoints() { return touch(registry().winPoints); }
 WinGame& winGame() { return touch(registry().winGame); }
@@ -69,6 +72,7 @@ void destroyAll()
     r.winPoints.reset();
     r.winGame.reset();
     r.memMatch.reset();
+    r.getWords.reset();
     r.dummy.reset();
 }
 

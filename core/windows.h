@@ -5,6 +5,7 @@
 class Menu;
 class LanguageBox;
 class Dummy;
+class GetWords;
 class WinPoints;
 class WinGame;
 class MemMatch;
@@ -17,6 +18,7 @@ namespace Windows {
 Menu& menu();
 LanguageBox& languageBox();
 Dummy& dummy();
+GetWords& getWords();
 GetNames& getNames();
 WinPoints& winPoints();
 WinGame& winGame();
