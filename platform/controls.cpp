@@ -45,34 +45,81 @@ void PictureBox::mousePressEvent(QMouseEvent* e)
     QWidget::mousePressEvent(e);
 }
 
-namespace {
-QString buttonStyle(const QColor& back)
+ColourButton::ColourButton(QWidget* parent, const QColor& back) : QPushButton(parent), back_(back)
 {
-    const QColor light = back.lighter(150), dark = back.darker(170);
-    return QStringLiteral(
-               "QPushButton { background-color: %1; color: black; border: 2px solid; border-color: %2 %3 %3 %2; }"
-               "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
-               "QPushButton:focus { outline: none; }"
-               "QPushButton:disabled { color: #808080; }")
-        .arg(back.name(), light.name(), dark.name());
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
-} // namespace
+
+void ColourButton::setBackColor(const QColor& c)
+{
+    back_ = c;
+    update();
+}
+
+void ColourButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, back_);
+    const bool sunk = isDown() || isChecked();
+    const QColor light = sunk ? back_.darker(170) : back_.lighter(160);
+    const QColor dark = sunk ? back_.lighter(160) : back_.darker(170);
+    const QColor outer = sunk ? Qt::black : QColor(64, 64, 64);
+    // Raised edge: two pixels, light above and to the left, dark below and to the right.
+    p.setPen(outer);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(light);
+    p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
+    p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
+    p.setPen(dark);
+    p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
+    p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
+
+    const QPoint shift = sunk ? QPoint(1, 1) : QPoint(0, 0);
+    const QRect face = r.adjusted(2, 2, -2, -2).translated(shift);
+    if (!icon().isNull()) {
+        const QPixmap pm = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        p.drawPixmap(QRect(QPoint(0, 0), pm.deviceIndependentSize().toSize()).translated(face.center() - QRect(QPoint(0, 0), pm.deviceIndependentSize().toSize()).center()), pm);
+    }
+    if (!text().isEmpty()) {
+        p.setFont(font());
+        if (isEnabled()) {
+            p.setPen(Qt::black);
+        } else {
+            // Greyed caption with a white shadow, as a disabled button shows it.
+            p.setPen(Qt::white);
+            p.drawText(face.translated(1, 1), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+            p.setPen(QColor(128, 128, 128));
+        }
+        p.drawText(face, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
+    if (hasFocus()) {
+        QPen dots(Qt::black, 1, Qt::DotLine);
+        p.setPen(dots);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(4, 4, -5, -5));
+    }
+}
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, std::uint32_t backBgr, double points, bool bold)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new ColourButton(parent, bgr(backBgr));
+    b->setText(caption);
     b->setFont(fonts::comic(points, bold));
-    setButtonColour(b, backBgr);
     return b;
 }
 
-void setButtonColour(QPushButton* button, std::uint32_t backBgr) { button->setStyleSheet(buttonStyle(bgr(backBgr))); }
+void setButtonColour(QPushButton* button, std::uint32_t backBgr)
+{
+    if (auto* b = qobject_cast<ColourButton*>(button))
+        b->setBackColor(bgr(backBgr));
+}
 
 QPushButton* makePictureButton(QWidget* parent, const QImage& picture)
 {
-    auto* b = new QPushButton(parent);
+    auto* b = new ColourButton(parent, QColor(0xE0, 0xE0, 0xE0));
     b->setIcon(QIcon(QPixmap::fromImage(picture)));
     b->setIconSize(picture.size());
-    b->setStyleSheet(buttonStyle(QColor(0xE0, 0xE0, 0xE0)));
     return b;
 }

@@ -30,7 +30,24 @@ private:
     QColor back_;
 };
 
-// A flat command button that shows its back colour, in the interface font.
+// A command button that shows its back colour with a raised edge (sunk while
+// pressed), its caption or picture centred, and a dotted focus mark. Painted
+// by hand: style sheets cost start-up time on every window.
+class ColourButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit ColourButton(QWidget* parent, const QColor& back);
+    void setBackColor(const QColor& c);
+    QColor backColor() const { return back_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor back_;
+};
+
+// A command button in the interface font on its back colour.
 QPushButton* makeButton(QWidget* parent, const QString& caption, std::uint32_t backBgr, double points,
                         bool bold = false);
 // Sets the back colour of a button made above.
