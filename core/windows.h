@@ -10,6 +10,10 @@ class WinPoints;
 class WinGame;
 class MemMatch;
 class GetNames;
+class Snap;
+class Memory;
+class Connections;
+class Guessing;
 class Timer;
 class QWidget;
 
@@ -18,11 +22,17 @@ namespace Windows {
 Menu& menu();
 LanguageBox& languageBox();
 Dummy& dummy();
-GetWords& getWords();
 GetNames& getNames();
 WinPoints& winPoints();
 WinGame& winGame();
 MemMatch& memMatch();
+GetWords& getWords();
+Snap& snap();
+Memory& memory();
+Connections& connections();
+Guessing& guessing();
+// The voice recorder window; null until the program has one.
+QWidget* voiceRecorder();
 
 // A game window as other windows reach it: the window, the timer that
 // prepares it once it is on screen, and (topic games) the timer that takes it
@@ -33,7 +43,7 @@ struct GameWindow {
     Timer* backToMenuTimer = nullptr;
 };
 GameWindow game(int currentGame);
-// Each game window registers how to reach it (creating it on first touch).
+// Tests put a stand-in in place of a game's window (nullptr restores it).
 void registerGame(int currentGame, GameWindow (*reach)());
 
 // Tests: deletes every window created so far, so the next touch starts afresh.

@@ -23,6 +23,9 @@ QImage titlePicture(QSize size);
 // buttons; the generator saves it as Front_UK.bmp / Front_US.bmp).
 QImage frontPicture(QSize size, bool american);
 
+// The picture of the game screens' voice recorder button.
+QImage recorderButton(QSize size);
+
 // The program's window icon.
 QIcon programIcon();
 

@@ -1,0 +1,568 @@
+#include "games/topic/game_screen.h"
+
+#include "core/preferences.h"
+#include "core/shared.h"
+#include "core/sounds.h"
+#include "core/windows.h"
+#include "menus/menu.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/modal_host.h"
+#include "platform/picture.h"
+#include "platform/timer.h"
+#include "platform/twips.h"
+#include "platform/window.h"
+#include "resources/art.h"
+#include "resources/polish_labels.h"
+#include "setup/player_setup.h"
+#include "setup/topic_chooser.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+constexpr std::uint32_t ButtonColour = 0x00C0C000;
+constexpr double ButtonFont = 14.25, WordFont = 21.75;
+constexpr int PanelWidth = 13935, PanelHalfWidth = 7050, PanelHalfHeight = 5280;
+constexpr int WordBoxWidth = 5415, WordBoxHeight = 675;
+constexpr int RecorderSize = 450;
+constexpr int LanguageMs = 20, StartupMs = 500, LabelMs = 700;
+constexpr int PolishLabelLimit = 7965; // lowest top of "Zmień gracza" in a normal window
+constexpr int RecorderGap = 240, RecorderDrop = 4530;
+
+// Base layout (Fastfinger and Guess what!).
+constexpr std::array<QRect, 9> BaseButtons = {
+    QRect(6150, 6960, 1515, 615), // Start
+    QRect(6150, 7920, 1515, 615), // Stop
+    QRect(2520, 7920, 2415, 615), // Change Players
+    QRect(5700, 7920, 2415, 615), // Change Words
+    QRect(8880, 7920, 2415, 615), // Options
+    QRect(5700, 8880, 2415, 615), // See the Words
+    QRect(2520, 8880, 2415, 615), // Notes
+    QRect(8880, 8880, 2415, 615), // Menu
+    QRect(6150, 6960, 1515, 615), // Next
+};
+// Matchmaker: Start higher up, two ready rows at 8400 and 9240, four narrower buttons.
+constexpr std::array<QRect, 9> MemoryButtons = {
+    QRect(6150, 7200, 1515, 615), QRect(6150, 8880, 1515, 615), QRect(2520, 8400, 2295, 615),
+    QRect(5700, 8400, 2295, 615), QRect(8880, 8400, 2415, 615), QRect(5700, 9240, 2295, 615),
+    QRect(2520, 9240, 2295, 615), QRect(8880, 9240, 2415, 615), QRect(6150, 6960, 1515, 615),
+};
+
+struct Tooltip {
+    const char* french;
+    const char* german;
+    const char* polish; // nullptr: a hover label instead
+};
+// Start, Stop, Change Players, Change Words, Options, See the Words, Notes, Menu, Again.
+const Tooltip ButtonTooltips[9] = {
+    {" Commencer ", " Beginnen ", " Zacznij "},
+    {" Arrêter ", " Stop ", " Zatrzymaj "},
+    {" Changer de joueurs ", " Neue Spieler ", nullptr},
+    {" Changer de mots ", " Neue Wörter ", " Wybierz nowy temat "},
+    {" Options ", " Optionen ", " Opcje "},
+    {" Voir les mots ", " Die Wörter sehen ", " Zobacz wyrazy "},
+    {" Aide ", " Anleitung ", " Instrukcja "},
+    {" Menu ", " Menü ", " Menu "},
+    {" Encore ", " Noch einmal ", " Jeszcze raz "},
+};
+const Tooltip NextTooltip = {" Suivant ", " Weiter ", nullptr};
+const Tooltip FinishTooltip = {" Finir ", " Ende ", " Koniec "};
+
+QString tooltipFor(const Tooltip& t, int language)
+{
+    const char* text = language == 2 ? t.french : language == 3 ? t.german : language == 4 ? t.polish : nullptr;
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+void placeRect(QWidget* w, const QRect& r) { tw::place(w, r.x(), r.y(), r.width(), r.height()); }
+} // namespace
+
+const GameLayout SnapLayout = {
+    1, "Snap", "Fastfinger", 0x00C0C0FF, 9999, "Timer2", 50, 20, true,
+    BaseButtons, BaseButtons[1], BaseButtons[1], "Command11", QRect(6150, 8880, 1515, 615),
+    "PictureBox2", QPoint(5040, 1680), "WordBox2", QPoint(4320, 4800), false, QPoint(12360, 8940),
+};
+const GameLayout MemoryLayout = {
+    2, "Memory", "Matchmaker", 0x00C0FFC0, 10305, "Timer1", 20, 20, false,
+    MemoryButtons, MemoryButtons[1], MemoryButtons[1], "Command11", QRect(6150, 7920, 1515, 615),
+    "PictureBox1", QPoint(5040, 2760), "WordBox1", QPoint(4320, 5715), false, QPoint(12480, 8970),
+};
+const GameLayout ConnectionsLayout = {
+    3, "Connections", "Three in a row", 0x00C0FFFF, 10305, "Timer1", 20, 300, false,
+    BaseButtons, QRect(6150, 9420, 1515, 615), QRect(6150, 8880, 1515, 615), "Command10", QRect(6150, 7920, 1515, 615),
+    "PictureBox1", QPoint(5040, 2760), "WordBox1", QPoint(4320, 5715), true, QPoint(12840, 9480),
+};
+const GameLayout GuessingLayout = {
+    4, "Guessing", "Guess What!", 0x00C0E0FF, 10305, "Timer1", 20, 20, false,
+    BaseButtons, BaseButtons[1], BaseButtons[1], "Command11", QRect(6150, 8880, 1515, 615),
+    "PictureBox", QPoint(5070, 1560), "WordBox", QPoint(4260, 4920), false, QPoint(12480, 8960),
+};
+
+GameScreen::GameScreen(const GameLayout& layout, QWidget* parent) : QWidget(parent), layout_(layout)
+{
+    setObjectName(QString::fromLatin1(layout.windowName));
+    setUpMainWindow(this, QString::fromLatin1(layout.caption), bgr(layout.colour), Width, Height);
+    setWindowIcon(art::programIcon());
+    setMouseTracking(true);
+    installEventFilter(this);
+
+    Background = new PictureBox(this, bgr(layout.colour));
+    Background->setObjectName(QStringLiteral("Background"));
+    Background->setFocusPolicy(Qt::ClickFocus);
+    tw::place(Background, 0, 0, PanelWidth, layout.backgroundHeight);
+
+    static const char* const captions[9] = {"Start", "Stop", "Change Players", "Change Words", "Options",
+                                            "See the Words", "Notes", "Menu", "Next"};
+    std::array<QPushButton**, 9> buttonSlots = {&Command1, &Command2, &Command3, &Command4, &Command5,
+                                          &Command6, &Command7, &Command8, &Command9};
+    for (int i = 0; i < 9; ++i) {
+        QPushButton* b = makeButton(Background, QString::fromLatin1(captions[i]), ButtonColour, ButtonFont);
+        b->setObjectName(QStringLiteral("Command%1").arg(i + 1));
+        placeRect(b, layout.buttons[i]);
+        b->hide();
+        *buttonSlots[i] = b;
+    }
+    Again = makeButton(Background, QStringLiteral("Again"), ButtonColour, ButtonFont);
+    Again->setObjectName(QString::fromLatin1(layout.againName));
+    Again->setToolTip(QStringLiteral("Again"));
+    placeRect(Again, layout.again);
+    Again->hide();
+
+    RecorderButton = makePictureButton(Background, art::recorderButton(tw::size(RecorderSize - 90, RecorderSize - 90)));
+    RecorderButton->setObjectName(QStringLiteral("RecorderButton"));
+    RecorderButton->setCursor(Qt::PointingHandCursor);
+    RecorderButton->setToolTip(QStringLiteral(" Voice recorder "));
+    tw::place(RecorderButton, layout.recorder.x(), layout.recorder.y(), RecorderSize, RecorderSize);
+    RecorderButton->hide();
+
+    ViewerFrame = new PictureBox(Background, Qt::white);
+    ViewerFrame->setObjectName(QString::fromLatin1(layout.frameName));
+    tw::place(ViewerFrame, layout.frame.x(), layout.frame.y(), FrameWidth, FrameHeight);
+    ViewerFrame->hide();
+    ViewerPicture = new QLabel(ViewerFrame);
+    ViewerPicture->setObjectName(QStringLiteral("Picture"));
+    tw::place(ViewerPicture, 0, 0, 0, 0);
+
+    ViewerWord = new QLabel(Background);
+    ViewerWord->setObjectName(QString::fromLatin1(layout.wordBoxName));
+    ViewerWord->setAutoFillBackground(true);
+    QPalette white = ViewerWord->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    ViewerWord->setPalette(white);
+    ViewerWord->setFrameShape(QFrame::Box);
+    ViewerWord->setAlignment(Qt::AlignCenter);
+    ViewerWord->setFont(fonts::comic(WordFont));
+    tw::place(ViewerWord, layout.wordBox.x(), layout.wordBox.y(), WordBoxWidth, WordBoxHeight);
+    ViewerWord->hide();
+    ViewerWord->installEventFilter(this);
+
+    const struct {
+        int index;
+        const char* text;
+        int width, height;
+    } labels[] = {{1, "Zmień gracza", 1110, 270}, {3, "Następny", 810, 255}};
+    for (const auto& l : labels) {
+        auto* box = new PictureBox(Background, QColor(0xFF, 0xFF, 0xE1));
+        box->setObjectName(QStringLiteral("PolishLabel%1").arg(l.index));
+        box->setPicture(art::polishLabel(QString::fromUtf8(l.text)));
+        tw::place(box, 0, 0, l.width, l.height);
+        box->hide();
+        box->setMouseTracking(true);
+        box->installEventFilter(this);
+        PolishLabel[l.index] = box;
+    }
+    for (QWidget* w : {static_cast<QWidget*>(Background), static_cast<QWidget*>(Command1),
+                       static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3),
+                       static_cast<QWidget*>(Command9)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+
+    OpeningTimer = new Timer(this, layout.openingMs);
+    OpeningTimer->setObjectName(QString::fromLatin1(layout.openingTimerName));
+    LanguageTimer = new Timer(this, LanguageMs);
+    TimerStartup = new Timer(this, StartupMs);
+    TimerLabel = new Timer(this, LabelMs);
+    Timer3 = new Timer(this, layout.backToMenuMs);
+    connect(OpeningTimer, &Timer::tick, this, &GameScreen::OpeningTimer_Timer);
+    connect(LanguageTimer, &Timer::tick, this, &GameScreen::LanguageTimer_Timer);
+    connect(TimerStartup, &Timer::tick, this, &GameScreen::TimerStartup_Timer);
+    connect(TimerLabel, &Timer::tick, this, &GameScreen::TimerLabel_Timer);
+    connect(Timer3, &Timer::tick, this, &GameScreen::Timer3_Timer);
+
+    connect(Command1, &QPushButton::clicked, this, &GameScreen::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &GameScreen::runStop);
+    connect(Command3, &QPushButton::clicked, this, &GameScreen::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &GameScreen::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &GameScreen::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &GameScreen::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &GameScreen::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &GameScreen::returnToMenu);
+    connect(Command9, &QPushButton::clicked, this, &GameScreen::Command9_Click);
+    connect(Again, &QPushButton::clicked, this, &GameScreen::Again_Click);
+    connect(RecorderButton, &QPushButton::clicked, this, &GameScreen::RecorderButton_Click);
+}
+
+void GameScreen::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    centrePanel(Background, this, PanelHalfWidth, PanelHalfHeight);
+}
+
+void GameScreen::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    Program::end();
+}
+
+bool GameScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (watched == Command3)
+            armPolishLabel(1, Command3, at);
+        else if (watched == Command9)
+            armPolishLabel(3, Command9, at);
+        else if (watched == Command1 || watched == Command2 || watched == PolishLabel[1] || watched == PolishLabel[3])
+            hidePolishLabels();
+        else if ((watched == this || watched == Background) && !static_cast<QWidget*>(watched)->childAt(at))
+            hidePolishLabels(); // the pointer is on the bare panel, not on a control whose move bubbled up
+    } else if (event->type() == QEvent::MouseButtonPress && watched == ViewerWord) {
+        Again_Click();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool GameScreen::topicLoaded() const { return !shared().TopicWords[0].isEmpty(); }
+
+void GameScreen::askForTopic()
+{
+    GetWords& chooser = Windows::getWords();
+    chooser.Timer1->start();
+    ModalHost::exec(&chooser);
+}
+
+// ---- opening ------------------------------------------------------------
+
+void GameScreen::OpeningTimer_Timer()
+{
+    OpeningTimer->stop();
+    LanguageTimer->start();
+    TimerStartup->start();
+}
+
+void GameScreen::LanguageTimer_Timer()
+{
+    LanguageTimer->stop();
+    applyLanguageTable();
+}
+
+void GameScreen::TimerStartup_Timer()
+{
+    Shared& s = shared();
+    TimerStartup->stop();
+    unsetCursor();
+    s.SetupCancelled = false;
+
+    const bool namesMissing = s.PlayerOneName.isEmpty() || s.PlayerTwoName.isEmpty();
+    const bool keysMissing = layout_.needsKeys && (s.PlayerOneKey == 0 || s.PlayerTwoKey == 0);
+    if (namesMissing || keysMissing) {
+        GetNames& setup = Windows::getNames();
+        for (QWidget* w : {static_cast<QWidget*>(setup.Label3), static_cast<QWidget*>(setup.Label4),
+                           static_cast<QWidget*>(setup.TextBox[2]), static_cast<QWidget*>(setup.TextBox[3])})
+            w->setVisible(layout_.needsKeys);
+        setup.Command1->setEnabled(false);
+        if (s.PlayerOneName.isEmpty())
+            setup.TextBox[0]->clear();
+        setup.Timer2->start();
+        ModalHost::exec(&setup);
+    }
+    if (s.SetupCancelled)
+        return; // the set-up has started the back-to-menu timer
+
+    s.TopicChoiceCancelled = false;
+    if (!topicLoaded())
+        askForTopic();
+    if (s.TopicChoiceCancelled) {
+        // Back to the menu. The menu's usual return also marks the game as
+        // the one played last and the menu as on screen again.
+        returnToMenu();
+        return;
+    }
+    runStop();
+}
+
+// ---- ready state, start, return -------------------------------------------
+
+void GameScreen::showReadyButtons(bool show)
+{
+    for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8})
+        b->setVisible(show);
+}
+
+void GameScreen::runStop()
+{
+    hidePolishLabels();
+    stopGameTimers();
+    if (QWidget* recorder = Windows::voiceRecorder())
+        recorder->hide();
+    RecorderButton->hide();
+    showReadyButtons(true);
+    Command2->hide();
+    Command9->hide();
+    Again->hide();
+    ViewerFrame->hide();
+    ViewerWord->hide();
+    setBoardVisible(true);
+    clearBoard();
+}
+
+void GameScreen::Command1_Click()
+{
+    hidePolishLabels();
+    if (!topicLoaded()) {
+        askForTopic();
+        return;
+    }
+    showReadyButtons(false);
+    Command9->hide();
+    Again->hide();
+    placeRect(Command2, layout_.stopPlaying);
+    Command2->show();
+    startGame();
+}
+
+void GameScreen::returnToMenu()
+{
+    hidePolishLabels();
+    Windows::menu().returnFrom(this);
+}
+
+void GameScreen::Timer3_Timer()
+{
+    Timer3->stop();
+    returnToMenu();
+}
+
+// ---- dialogs ------------------------------------------------------------------
+
+void GameScreen::Command3_Click()
+{
+    hidePolishLabels();
+    GetNames& setup = Windows::getNames();
+    setup.Timer2->start();
+    ModalHost::exec(&setup);
+    if (isVisible())
+        afterChangePlayers();
+}
+
+void GameScreen::Command4_Click()
+{
+    hidePolishLabels();
+    askForTopic();
+    if (!topicLoaded()) {
+        returnToMenu();
+        return;
+    }
+    afterChangeWords();
+}
+
+void GameScreen::Command5_Click()
+{
+    hidePolishLabels();
+    // The options dialog opens here once it exists.
+    afterOptions();
+}
+
+void GameScreen::Command7_Click()
+{
+    hidePolishLabels();
+    // The notes window opens here once it exists; it may change the language.
+    LanguageTimer->start();
+    afterNotes();
+}
+
+// ---- word viewer --------------------------------------------------------------
+
+void GameScreen::Command6_Click()
+{
+    const Shared& s = shared();
+    hidePolishLabels();
+    showReadyButtons(false);
+    placeRect(Command2, layout_.stopInViewer);
+    Command2->show();
+    Command9->show();
+    setBoardVisible(false);
+    ViewerFrame->show();
+    ViewerWord->show();
+    ViewerIndex = -1;
+
+    QWidget* recorder = Windows::voiceRecorder();
+    if (recorder)
+        KeepOnTop(recorder, true);
+    if (recorder && s.RecorderOpen && s.RecorderAvailable) {
+        placeRecorder(recorder);
+        recorder->show();
+        RecorderButton->hide();
+    } else {
+        RecorderButton->setVisible(s.RecorderAvailable);
+    }
+    Command9->setFocus();
+    showNextWord();
+}
+
+double GameScreen::viewerFontPoints(const QString& word, bool capitals)
+{
+    const int n = int(word.size());
+    if (capitals)
+        return n >= 19 ? 18 : n >= 15 ? 20 : 22;
+    return n >= 21 ? 18 : n >= 17 ? 20 : 22;
+}
+
+void GameScreen::showNextWord()
+{
+    Shared& s = shared();
+    ++ViewerIndex;
+    const int k = ViewerIndex;
+    const QString word = s.CapitalLetters ? s.TopicWordsUpper[k] : s.TopicWords[k];
+    ViewerWord->setFont(fonts::comic(viewerFontPoints(word, s.CapitalLetters)));
+    ViewerWord->setText(word);
+
+    QString stem;
+    if (s.OwnFileInUse)
+        stem = s.OwnFileFolder + s.TopicFolder + QString::number(s.PictureNumbers[k]);
+    else
+        stem = s.PicturesFolder + s.TopicFolder + QLatin1Char('/') + s.TopicFolder + QString::number(k);
+    QImage image;
+    if (layout_.viewerTriesBmp)
+        image = picture::load(stem + QStringLiteral(".bmp"));
+    if (image.isNull())
+        image = picture::load(stem + QStringLiteral(".jpg"));
+    ViewerPicture->setPixmap(QPixmap::fromImage(image));
+    // Auto-sized, and centred in the frame when smaller than it.
+    const int w = tw::fromPx(image.width()), h = tw::fromPx(image.height());
+    tw::place(ViewerPicture, w < FrameWidth ? (FrameWidth - w) / 2 : 0, h < FrameHeight ? (FrameHeight - h) / 2 : 0,
+              w, h);
+
+    if (s.OwnFileInUse) {
+        s.ScratchPath = sounds::ownWord(s.OwnFileFolder, s.TopicFolder, s.SoundNumbers[k]);
+        PlaySoundFile(s.ScratchPath);
+    } else {
+        s.ScratchPath = sounds::topicWord(s.TopicFolder, k);
+        PlayNamedSound(s.ScratchPath);
+    }
+    Again->show();
+    Command9->setText(k + 1 == s.WordCount ? QStringLiteral("Finish") : QStringLiteral("Next"));
+    setNextTooltip();
+    Command9->setFocus();
+}
+
+void GameScreen::setNextTooltip()
+{
+    const int language = shared().InterfaceLanguage;
+    if (language == 0)
+        return;
+    const bool finish = Command9->text() == QLatin1String("Finish");
+    Command9->setToolTip(tooltipFor(finish ? FinishTooltip : NextTooltip, language));
+}
+
+void GameScreen::Command9_Click()
+{
+    hidePolishLabels();
+    if (ViewerIndex + 1 != shared().WordCount) {
+        showNextWord();
+        return;
+    }
+    Command9->hide();
+    Command9->setText(QStringLiteral("Next"));
+    setNextTooltip();
+    runStop();
+}
+
+void GameScreen::Again_Click()
+{
+    hidePolishLabels();
+    const Shared& s = shared();
+    if (s.OwnFileInUse)
+        PlaySoundFile(s.ScratchPath);
+    else
+        PlayNamedSound(s.ScratchPath);
+}
+
+// ---- voice recorder -------------------------------------------------------------
+
+void GameScreen::placeRecorder(QWidget* recorder)
+{
+    if (windowState() & Qt::WindowMaximized)
+        recorder->move(tw::px(tw::left(Background) + PanelWidth + RecorderGap),
+                       tw::px(tw::top(Background) + RecorderDrop));
+    else
+        recorder->move(x() + width() + tw::px(RecorderGap), y() + tw::px(RecorderDrop));
+}
+
+void GameScreen::RecorderButton_Click()
+{
+    QWidget* recorder = Windows::voiceRecorder();
+    if (!recorder)
+        return;
+    placeRecorder(recorder);
+    KeepOnTop(recorder, true);
+    shared().RecorderOpen = true;
+    recorder->show();
+    RecorderButton->hide();
+    preferences::write();
+}
+
+// ---- tooltips and Polish labels ---------------------------------------------------
+
+void GameScreen::applyLanguageTable()
+{
+    const int language = shared().InterfaceLanguage;
+    if (language == 0)
+        return; // no language chosen yet: the first tooltips stay
+    const std::array<QPushButton*, 9> buttons = {Command1, Command2, Command3, Command4, Command5,
+                                                 Command6, Command7, Command8, Again};
+    for (int i = 0; i < 9; ++i)
+        buttons[i]->setToolTip(tooltipFor(ButtonTooltips[i], language));
+    setNextTooltip();
+}
+
+void GameScreen::hidePolishLabels()
+{
+    TimerLabel->stop();
+    PolishLabel[1]->hide();
+    PolishLabel[3]->hide();
+}
+
+void GameScreen::armPolishLabel(int index, QWidget* button, QPoint at)
+{
+    HoverLabelIndex = std::int16_t(index);
+    if (shared().InterfaceLanguage != 4 || PolishLabel[index]->isVisible())
+        return;
+    if (index == 3 && Command9->text() != QLatin1String("Next"))
+        return;
+    Q_UNUSED(button);
+    HoverX = std::int16_t(tw::fromPx(at.x()));
+    HoverY = std::int16_t(tw::fromPx(at.y()));
+    TimerLabel->start();
+}
+
+void GameScreen::TimerLabel_Timer()
+{
+    TimerLabel->stop();
+    QWidget* button = HoverLabelIndex == 1 ? Command3 : Command9;
+    PictureBox* label = PolishLabel[HoverLabelIndex == 1 ? 1 : 3];
+    int top = tw::top(button) + HoverY + 300;
+    const int left = tw::left(button) + HoverX - 240;
+    if (HoverLabelIndex == 1 && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) && top > PolishLabelLimit)
+        top = PolishLabelLimit;
+    tw::move(label, left, top);
+    label->raise();
+    label->show();
+}

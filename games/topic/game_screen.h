@@ -1,0 +1,141 @@
+#pragma once
+// The frame the four topic games share: window, background panel, command
+// buttons, the opening sequence (players, then topic, then the ready state),
+// the word viewer, the voice recorder button, tooltips in the interface
+// language, the Polish hover labels and the return to the menu. Each game is
+// a subclass that adds its board and rules through the hooks below; the rest
+// differs only by the game's layout table.
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class PictureBox;
+class QLabel;
+class QPushButton;
+class Timer;
+
+// What differs between the four windows' frames (twips).
+struct GameLayout {
+    int game;                 // CurrentGame: 1 Fastfinger, 2 Matchmaker, 3 Three in a Row, 4 Guess what!
+    const char* windowName;   // "Snap", "Memory", "Connections", "Guessing"
+    const char* caption;
+    std::uint32_t colour;     // &H00BBGGRR&
+    int backgroundHeight;
+    const char* openingTimerName;
+    int openingMs;
+    int backToMenuMs;
+    bool needsKeys;           // Fastfinger: players need keys too
+    // Command1 .. Command9 (index 0 is Command1), in the ready state / viewer.
+    std::array<QRect, 9> buttons;
+    QRect stopPlaying;        // where Stop stands while a game is played
+    QRect stopInViewer;       // where Stop stands while the viewer is open
+    const char* againName;    // "Command11", or "Command10" on Connections
+    QRect again;
+    const char* frameName;    // viewer picture frame
+    QPoint frame;
+    const char* wordBoxName;  // viewer word label
+    QPoint wordBox;
+    bool viewerTriesBmp;      // Three in a Row: the ".bmp" picture first
+    QPoint recorder;          // RecorderButton
+};
+
+class GameScreen : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Width = 14010, Height = 10560;
+    static constexpr int FrameWidth = 3780, FrameHeight = 2730;
+
+    explicit GameScreen(const GameLayout& layout, QWidget* parent = nullptr);
+
+    const GameLayout& layout() const { return layout_; }
+
+    PictureBox* Background;
+    QPushButton* Command1; // "Start"
+    QPushButton* Command2; // "Stop"
+    QPushButton* Command3; // "Change Players"
+    QPushButton* Command4; // "Change Words"
+    QPushButton* Command5; // "Options"
+    QPushButton* Command6; // "See the Words"
+    QPushButton* Command7; // "Notes"
+    QPushButton* Command8; // "Menu"
+    QPushButton* Command9; // "Next" / "Finish"
+    QPushButton* Again;    // Command11, or Command10 on Connections
+    QPushButton* RecorderButton;
+    PictureBox* ViewerFrame;   // the word viewer's picture frame
+    QLabel* ViewerPicture;     // auto-sizing picture inside it
+    QLabel* ViewerWord;        // the word label
+    std::array<PictureBox*, 4> PolishLabel{}; // [1] "Zmień gracza", [3] "Następny"
+
+    Timer* OpeningTimer;   // Timer2 on Snap, Timer1 on the others
+    Timer* LanguageTimer;
+    Timer* TimerStartup;
+    Timer* TimerLabel;
+    Timer* Timer3;         // back to the menu
+
+    // Window-level state.
+    std::int16_t HoverLabelIndex = 0;
+    std::int16_t HoverX = 0, HoverY = 0;
+    std::int16_t ViewerIndex = -1;
+
+    // Ready state (Stop): also run when the viewer passes its last word and
+    // when a game ends.
+    void runStop();
+    // Back to the menu (Menu button and the back-to-menu timer).
+    void returnToMenu();
+    // Hides both Polish labels and stops their timer.
+    void hidePolishLabels();
+    // Applies the tooltips of the interface language now.
+    void applyLanguageTable();
+    // The viewer's font size in points for a word as shown.
+    static double viewerFontPoints(const QString& word, bool capitals);
+
+protected:
+    // The game's hooks.
+    virtual void startGame() {}
+    virtual void clearBoard() {}
+    virtual void stopGameTimers() {}
+    virtual void setBoardVisible(bool) {}
+    // Per-game steps after the frame's dialogs.
+    virtual void afterChangePlayers() {}
+    virtual void afterChangeWords() {}
+    virtual void afterOptions() {}
+    virtual void afterNotes() {}
+
+    void resizeEvent(QResizeEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OpeningTimer_Timer();
+    void LanguageTimer_Timer();
+    void TimerStartup_Timer();
+    void TimerLabel_Timer();
+    void Timer3_Timer();
+    void Command1_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command9_Click();
+    void Again_Click();
+    void RecorderButton_Click();
+
+    void showReadyButtons(bool show);
+    void showNextWord();
+    void setNextTooltip();
+    void armPolishLabel(int index, QWidget* button, QPoint at);
+    void placeRecorder(QWidget* recorder);
+    bool topicLoaded() const;
+    void askForTopic();
+
+    GameLayout layout_;
+};
+
+// The four topic-game windows' layout tables.
+extern const GameLayout SnapLayout;
+extern const GameLayout MemoryLayout;
+extern const GameLayout ConnectionsLayout;
+extern const GameLayout GuessingLayout;
