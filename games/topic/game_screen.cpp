@@ -229,7 +229,8 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event)
             armPolishLabel(1, Command3, at);
         else if (watched == Command9)
             armPolishLabel(3, Command9, at);
-        else if (watched == Command1 || watched == Command2 || watched == PolishLabel[1] || watched == PolishLabel[3])
+        else if (watched == Command1 || watched == Command2 || watched == PolishLabel[1] || watched == PolishLabel[3]
+                 || playButtons_.contains(static_cast<QWidget*>(watched)))
             hidePolishLabels();
         else if ((watched == this || watched == Background) && !static_cast<QWidget*>(watched)->childAt(at))
             hidePolishLabels(); // the pointer is on the bare panel, not on a control whose move bubbled up
@@ -237,6 +238,13 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event)
         Again_Click();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void GameScreen::addPlayButton(QWidget* button)
+{
+    playButtons_.append(button);
+    button->setMouseTracking(true);
+    button->installEventFilter(this);
 }
 
 bool GameScreen::topicLoaded() const { return !shared().TopicWords[0].isEmpty(); }
@@ -531,6 +539,7 @@ void GameScreen::applyLanguageTable()
     for (int i = 0; i < 9; ++i)
         buttons[i]->setToolTip(tooltipFor(ButtonTooltips[i], language));
     setNextTooltip();
+    applyGameLanguage();
 }
 
 void GameScreen::hidePolishLabels()

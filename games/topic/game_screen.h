@@ -5,6 +5,7 @@
 // language, the Polish hover labels and the return to the menu. Each game is
 // a subclass that adds its board and rules through the hooks below; the rest
 // differs only by the game's layout table.
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -102,6 +103,11 @@ protected:
     virtual void afterChangeWords() {}
     virtual void afterOptions() {}
     virtual void afterNotes() {}
+    // The game's own tooltips for the interface language (1 to 4), after the frame's.
+    virtual void applyGameLanguage() {}
+    // An in-play button of the game (Fastfinger's Pause): like Start and Stop,
+    // the pointer moving over it hides the Polish labels.
+    void addPlayButton(QWidget* button);
 
     void resizeEvent(QResizeEvent*) override;
     void closeEvent(QCloseEvent*) override;
@@ -132,6 +138,7 @@ private:
     void askForTopic();
 
     GameLayout layout_;
+    QList<QWidget*> playButtons_;
 };
 
 // The four topic-game windows' layout tables.
