@@ -34,4 +34,26 @@ QImage polishLabel(const QString& text)
     return image;
 }
 
+QImage polishLabel(const QString& text, QSize size)
+{
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(PaleYellow);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    // Start at the height the box allows, never above the tooltip size.
+    QFont font = labelFont();
+    const int room = image.width() - 2 - 2;
+    int pixels = qBound(6, image.height() - 4, 12);
+    for (; pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    font.setPixelSize(pixels);
+    p.setFont(font);
+    p.drawText(image.rect(), Qt::AlignCenter, text);
+    return image;
+}
+
 } // namespace art

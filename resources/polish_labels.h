@@ -10,4 +10,8 @@ namespace art {
 // The label for a Polish text, just large enough for it.
 QImage polishLabel(const QString& text);
 
+// The label filling a box of the given size (pixels), the text made smaller
+// until it fits the box.
+QImage polishLabel(const QString& text, QSize size);
+
 } // namespace art
