@@ -1,7 +1,9 @@
 #include "core/startup.h"
 #include "core/windows.h"
+#include "resources/art.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -12,6 +14,9 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     StartRoutine(QCoreApplication::applicationDirPath());
+    // Every window takes the program's icon; drawn once the menu is up, so it
+    // costs nothing on the way to the first picture.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(art::programIcon()); });
     const int result = QApplication::exec();
     Windows::destroyAll();
     return result;

@@ -66,7 +66,6 @@ Menu::Menu(QWidget* parent)
 {
     setObjectName(QStringLiteral("Menu"));
     setUpMainWindow(this, QStringLiteral("Pindlewick"), Qt::white, Width, Height);
-    setWindowIcon(art::programIcon());
 
     Background = new PictureBox(this, Qt::white);
     Background->setObjectName(QStringLiteral("Background"));
@@ -105,7 +104,11 @@ Menu::Menu(QWidget* parent)
     connect(Command9, &QPushButton::clicked, this, &Menu::Command9_Click);
 
     // The title picture, cut in four over the front picture.
-    const QImage title = art::titlePicture(tw::size(2 * QuarterWidth, 2 * QuarterHeight));
+    // Drawn at build time; drawn now only if that picture is somehow absent.
+    const QSize titleSize = tw::size(2 * QuarterWidth, 2 * QuarterHeight);
+    QImage title(QStringLiteral(":/title.png"));
+    if (title.size() != titleSize)
+        title = art::titlePicture(titleSize);
     for (int i = 0; i < 4; ++i) {
         const QuarterPlace& q = Quarters[i];
         Quarter[i] = new PictureBox(Background, QColor(0xC0, 0xC0, 0xC0));
