@@ -1,10 +1,13 @@
-// The timer's classic semantics on the virtual clock, and modal windows
-// during which other windows' timers keep firing.
+// The timer's classic semantics on the virtual clock, modal windows during
+// which other windows' timers keep firing, and the message box.
+#include "platform/message_box.h"
 #include "platform/modal_host.h"
 #include "platform/timer.h"
+#include "platform/window.h"
 #include "testkit.h"
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -150,6 +153,37 @@ private slots:
         // The ticks it missed meanwhile come as one, not as a burst of ten.
         VirtualClock::advance(0);
         QCOMPARE(ticks, 2);
+    }
+
+    void aMessageBoxBeepsFirstAndWaitsForOk()
+    {
+        QString title, text;
+        int beepsBefore = -1;
+        world->respond([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            beepsBefore = world->beeps;
+            QCOMPARE(box->buttons().size(), 1);
+            click(box->button(QMessageBox::Ok));
+        });
+        ui::messageBox(QStringLiteral("  Invalid file ! "));
+        QCOMPARE(title, QStringLiteral("Pindlewick"));
+        QCOMPARE(text, QStringLiteral("  Invalid file ! "));
+        QCOMPARE(beepsBefore, 1);
+        QCOMPARE(ModalHost::unanswered(), 0);
+    }
+
+    void keepOnTopNeitherMovesNorHides()
+    {
+        QWidget w;
+        w.setGeometry(100, 120, 200, 150);
+        w.show();
+        KeepOnTop(&w, true);
+        QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.geometry(), QRect(100, 120, 200, 150));
     }
 
     void aWindowLeftOpenByTheResponderIsCounted()
