@@ -7,6 +7,7 @@
 #include "games/topic/memory.h"
 #include "games/topic/snap.h"
 #include "menus/menu.h"
+#include "menus/options.h"
 #include "setup/player_setup.h"
 #include "setup/result_boxes.h"
 #include "setup/topic_chooser.h"
@@ -28,6 +29,7 @@ struct Registry {
     std::unique_ptr<Memory> memory;
     std::unique_ptr<Connections> connections;
     std::unique_ptr<Guessing> guessing;
+    std::unique_ptr<Options> options;
 };
 
 Registry& registry()
@@ -57,6 +59,7 @@ Snap& snap() { return touch(registry().snap); }
 Memory& memory() { return touch(registry().memory); }
 Connections& connections() { return touch(registry().connections); }
 Guessing& guessing() { return touch(registry().guessing); }
+Options& options() { return touch(registry().options); }
 QWidget* voiceRecorder() { return nullptr; }
 
 namespace {
@@ -98,6 +101,7 @@ void destroyAll()
     r.memory.reset();
     r.connections.reset();
     r.guessing.reset();
+    r.options.reset();
     r.dummy.reset();
 }
 

@@ -14,6 +14,7 @@ class Snap;
 class Memory;
 class Connections;
 class Guessing;
+class Options;
 class Timer;
 class QWidget;
 
@@ -31,6 +32,7 @@ Snap& snap();
 Memory& memory();
 Connections& connections();
 Guessing& guessing();
+Options& options();
 // The voice recorder window; null until the program has one.
 QWidget* voiceRecorder();
 

@@ -5,6 +5,7 @@
 #include "core/sounds.h"
 #include "core/windows.h"
 #include "menus/menu.h"
+#include "menus/options.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -384,7 +385,7 @@ void GameScreen::Command4_Click()
 void GameScreen::Command5_Click()
 {
     hidePolishLabels();
-    // The options dialog opens here once it exists.
+    Options::open();
     afterOptions();
 }
 
