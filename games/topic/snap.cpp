@@ -53,6 +53,14 @@ QString languageText(int language, const char* french, const char* german, const
     return text ? QString::fromUtf8(text) : QString();
 }
 
+// The board's text stays black while the window is disabled under a result box.
+void keepBlack(QLabel* label)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(pal);
+}
+
 QLabel* whiteBox(QWidget* parent, const QFont& font)
 {
     auto* box = new QLabel(parent);
@@ -110,7 +118,8 @@ Snap::Snap(QWidget* parent) : GameScreen(SnapLayout, parent)
         tw::place(frame, CardFrame[i].x(), CardFrame[i].y(), FrameWidth, FrameHeight);
         PictureBox[i] = frame;
 
-        Image1[i] = new QLabel(frame);
+        // Drawn as it is even while the window is disabled under a result box.
+        Image1[i] = new ::PictureBox(frame, Qt::white);
         Image1[i]->setObjectName(QStringLiteral("Image1%1").arg(i));
         tw::place(Image1[i], 0, 0, 0, 0);
 
@@ -122,6 +131,7 @@ Snap::Snap(QWidget* parent) : GameScreen(SnapLayout, parent)
     Label1 = new QLabel(QStringLiteral("Points:"), Background);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(fonts::comic(LabelFont));
+    keepBlack(Label1);
     Label1->setToolTip(QStringLiteral(" To be won: "));
     {
         const QFontMetrics fm(Label1->font());
@@ -143,6 +153,7 @@ Snap::Snap(QWidget* parent) : GameScreen(SnapLayout, parent)
         QPalette pal = label->palette();
         pal.setColor(QPalette::Window, windowColour);
         label->setPalette(pal);
+        keepBlack(label);
         tw::place(label, PlayerLabel[i].x(), PlayerLabel[i].y(), 0, 0);
         *players[i] = label;
 
@@ -371,7 +382,7 @@ void Snap::showCard(Side side, int word)
         : s.PicturesFolder + s.TopicFolder + QLatin1Char('/') + s.TopicFolder + QString::number(word)
             + QStringLiteral(".jpg");
     const QImage image = picture::load(path);
-    Image1[i]->setPixmap(QPixmap::fromImage(image));
+    Image1[i]->setPicture(image);
     // Auto-sized, and centred in the frame when smaller than it.
     const int w = tw::fromPx(image.width()), h = tw::fromPx(image.height());
     tw::place(Image1[i], w < FrameWidth ? (FrameWidth - w) / 2 : 0, h < FrameHeight ? (FrameHeight - h) / 2 : 0, w, h);
@@ -381,7 +392,7 @@ void Snap::emptyCards()
 {
     for (int i = 0; i < 2; ++i) {
         WordBox[i]->clear();
-        Image1[i]->clear();
+        Image1[i]->setPicture(QImage());
     }
 }
 

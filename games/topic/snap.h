@@ -16,7 +16,7 @@ public:
 
     // The board.
     std::array< ::PictureBox*, 2> PictureBox{}; // left and right card frames
-    std::array<QLabel*, 2> Image1{};         // auto-sizing pictures inside them
+    std::array< ::PictureBox*, 2> Image1{};  // auto-sizing pictures inside them
     std::array<QLabel*, 2> WordBox{};        // left and right card words
     QLabel* Label1;                          // "Points:"
     QLabel* Played;                          // the pot

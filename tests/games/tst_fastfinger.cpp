@@ -86,8 +86,8 @@ private slots:
 
         click(w.Command1);
         QCOMPARE(board(w), (QStringList{"word 3", "", "1", "24", "25"}));
-        QVERIFY(!w.Image1[0]->pixmap().isNull());
-        QVERIFY(w.Image1[1]->pixmap().isNull());
+        QVERIFY(!w.Image1[0]->picture().isNull());
+        QVERIFY(w.Image1[1]->picture().isNull());
         QVERIFY(w.Command10->isVisible() && w.Command2->isVisible() && w.Command1->isHidden());
         QCOMPARE(w.Command10->text(), QStringLiteral("Pause"));
         VirtualClock::advance(20);
@@ -375,7 +375,7 @@ private slots:
         Random::setSequence(picks({5}));
         Snap& w = open();
         click(w.Command1);
-        QCOMPARE(w.Image1[0]->pixmap().size(), QSize(120, 90));
+        QCOMPARE(w.Image1[0]->picture().size(), QSize(120, 90));
         QCOMPARE(QPoint(tw::left(w.Image1[0]), tw::top(w.Image1[0])), QPoint((3780 - 1800) / 2, (2730 - 1350) / 2));
         VirtualClock::advance(20);
         QCOMPARE(s.ScratchPath, app.path() + "mine/pets35.wav");
