@@ -108,7 +108,6 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent) : QWidget(pare
 {
     setObjectName(QString::fromLatin1(layout.windowName));
     setUpMainWindow(this, QString::fromLatin1(layout.caption), bgr(layout.colour), Width, Height);
-    setWindowIcon(art::programIcon());
     setMouseTracking(true);
     installEventFilter(this);
 
@@ -171,7 +170,7 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent) : QWidget(pare
     for (const auto& l : labels) {
         auto* box = new PictureBox(Background, QColor(0xFF, 0xFF, 0xE1));
         box->setObjectName(QStringLiteral("PolishLabel%1").arg(l.index));
-        box->setPicture(art::polishLabel(QString::fromUtf8(l.text)));
+        box->setPicture(art::polishLabel(QString::fromUtf8(l.text), tw::size(l.width, l.height)));
         tw::place(box, 0, 0, l.width, l.height);
         box->hide();
         box->setMouseTracking(true);
