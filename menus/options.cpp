@@ -183,8 +183,10 @@ Options::Options(QWidget* parent)
     Command2 = makeButton(this, QStringLiteral("Cancel"), Teal, CaptionPoints);
     Command2->setObjectName(QStringLiteral("Command2"));
     place(Command2, Command2Place);
-    for (QPushButton* b : {Command1, Command2})
+    for (QPushButton* b : {Command1, Command2}) {
         b->setFocusPolicy(Qt::StrongFocus);
+        b->setAutoDefault(true); // Enter presses the button that has the focus
+    }
     connect(Command1, &QPushButton::clicked, this, &Options::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Options::Command2_Click);
 

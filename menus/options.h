@@ -32,6 +32,9 @@ public:
 
     // What every game window's "Options" button does: starts the preparation
     // and shows the dialog modally; returns once OK or Cancel has hidden it.
+    // The caller then does its own step: Fastfinger takes the new pace (its
+    // afterOptions), and the typing games (Guess what!, Hangman, Jigsaw)
+    // relabel their letter keys for CapitalLetters.
     static void open();
 
     QGroupBox* Frame1;     // "Level of difficulty"

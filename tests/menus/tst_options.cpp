@@ -213,7 +213,8 @@ void TestOptions::groupsAndStoringByGame()
         QCOMPARE(d.focusWidget(), d.Command1);
 
         changeEverything(d);
-        click(d.Command1);
+        d.Command1->setFocus();
+        QTest::keyClick(d.Command1, Qt::Key_Return); // as the user confirms with Enter
     });
 
     // What OK stored: each setting only where its group could be changed.
