@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "platform/window.h"
 #include "resources/art.h"
 
 #include <QCloseEvent>
@@ -23,13 +24,7 @@ LanguageBox::LanguageBox(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("LanguageBox"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, bgr(Grey));
-    setPalette(pal);
-    tw::setClientSize(this, Width, Height);
-    setFixedSize(tw::size(Width, Height));
-    tw::centreOnScreen(this, Width, Height);
+    setUpDialogWindow(this, bgr(Grey), Width, Height);
 
     Label1 = new QLabel(QStringLiteral("?"), this);
     Label1->setFont(fonts::font(QStringLiteral("Times New Roman"), 48, true));

@@ -32,13 +32,25 @@ void setUpMainWindow(QWidget* window, const QString& caption, const QColor& colo
                            | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                            | Qt::WindowCloseButtonHint);
     window->setWindowTitle(caption);
+    setWindowColour(window, colour);
+    tw::setClientSize(window, widthTwips, heightTwips);
+    window->setMinimumSize(tw::size(widthTwips, heightTwips));
+    tw::centreOnScreen(window, widthTwips, heightTwips);
+}
+
+void setUpDialogWindow(QWidget* dialog, const QColor& colour, int widthTwips, int heightTwips)
+{
+    setWindowColour(dialog, colour);
+    dialog->setFixedSize(tw::size(widthTwips, heightTwips));
+    tw::centreOnScreen(dialog, widthTwips, heightTwips);
+}
+
+void setWindowColour(QWidget* window, const QColor& colour)
+{
     window->setAutoFillBackground(true);
     QPalette pal = window->palette();
     pal.setColor(QPalette::Window, colour);
     window->setPalette(pal);
-    tw::setClientSize(window, widthTwips, heightTwips);
-    window->setMinimumSize(tw::size(widthTwips, heightTwips));
-    tw::centreOnScreen(window, widthTwips, heightTwips);
 }
 
 void passWindowState(const QWidget* from, QWidget* to)

@@ -11,6 +11,12 @@ void KeepOnTop(QWidget* window, bool on);
 void setUpMainWindow(QWidget* window, const QString& caption, const QColor& colour, int widthTwips,
                      int heightTwips);
 
+// The dialogs: colour, a fixed client size in twips, centred on the screen.
+void setUpDialogWindow(QWidget* dialog, const QColor& colour, int widthTwips, int heightTwips);
+
+// A window's or panel's back colour.
+void setWindowColour(QWidget* window, const QColor& colour);
+
 // Passes one window's state on to another: maximised stays maximised, normal
 // stays normal, a minimised window passes nothing on.
 void passWindowState(const QWidget* from, QWidget* to);

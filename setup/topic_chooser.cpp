@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "platform/window.h"
 #include "resources/polish_labels.h"
 
 #include <QCloseEvent>
@@ -130,13 +131,7 @@ GetWords::GetWords(QWidget* parent)
 {
     setObjectName(QStringLiteral("GetWords"));
     setWindowTitle(QStringLiteral("Pindlewick"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, bgr(Grey));
-    setPalette(pal);
-    tw::setClientSize(this, Width, Height);
-    setFixedSize(tw::size(Width, Height));
-    tw::centreOnScreen(this, Width, Height);
+    setUpDialogWindow(this, bgr(Grey), Width, Height);
     setMouseTracking(true);
 
     // Focus holders first, so the captions lie above them.
