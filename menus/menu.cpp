@@ -106,7 +106,7 @@ Menu::Menu(QWidget* parent)
     // The title picture, cut in four over the front picture.
     // Drawn at build time; drawn now only if that picture is somehow absent.
     const QSize titleSize = tw::size(2 * QuarterWidth, 2 * QuarterHeight);
-    QImage title(QStringLiteral(":/title.png"));
+    QImage title(QStringLiteral(":/title.jpg"));
     if (title.size() != titleSize)
         title = art::titlePicture(titleSize);
     for (int i = 0; i < 4; ++i) {

@@ -10,5 +10,7 @@ int main(int argc, char* argv[])
     if (argc != 4)
         return 2;
     const QSize size(QString::fromLocal8Bit(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]).toInt());
-    return art::titlePicture(size).save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    // JPEG: it decodes several times faster than PNG, and at this quality the
+    // flat colours and outlined letters show no artefacts.
+    return art::titlePicture(size).save(QString::fromLocal8Bit(argv[1]), "JPG", 95) ? 0 : 1;
 }

@@ -90,6 +90,12 @@ private slots:
         QCOMPARE(b->parentWidget(), Windows::menu().Background);
     }
 
+    void theTitlePictureIsBuiltIn()
+    {
+        // Drawn when the program is built, so start-up only decodes it.
+        QCOMPARE(QImage(QStringLiteral(":/title.jpg")).size(), tw::size(2 * Menu::QuarterWidth, 2 * Menu::QuarterHeight));
+    }
+
     void backgroundStaysCentred_data()
     {
         QTest::addColumn<QSize>("clientPixels");
