@@ -11,15 +11,7 @@ namespace fixture {
 
 QByteArray jpeg()
 {
-    static const QByteArray bytes = [] {
-        QImage image(8, 6, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
-        QByteArray out;
-        QBuffer buffer(&out);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG");
-        return out;
-    }();
+    static const QByteArray bytes = pictureFile(8, 6, Qt::darkGreen);
     return bytes;
 }
 

@@ -22,17 +22,6 @@
 #include <QTest>
 
 namespace {
-QByteArray jpeg(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::darkMagenta);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
 // The number a draw needs to give word k.
 double pick(int k) { return (k + 0.5) / 9; }
 std::vector<double> picks(std::initializer_list<int> words)
@@ -370,7 +359,7 @@ private slots:
         for (int k = 0; k < 9; ++k) {
             s.TopicWords[k] = s.TopicWordsUpper[k] = QStringLiteral("pet %1").arg(k);
             s.PictureNumbers[k] = s.SoundNumbers[k] = std::int16_t(30 + k);
-            app.write(QStringLiteral("mine/pets%1.jpg").arg(30 + k), jpeg(120, 90));
+            app.write(QStringLiteral("mine/pets%1.jpg").arg(30 + k), pictureFile(120, 90, Qt::darkMagenta));
         }
         Random::setSequence(picks({5}));
         Snap& w = open();
@@ -535,7 +524,7 @@ private:
         for (int k = 0; k < n; ++k) {
             s.TopicWords[k] = QStringLiteral("word %1").arg(k);
             s.TopicWordsUpper[k] = s.TopicWords[k].toUpper();
-            app.write(QStringLiteral("Pictures/Birds/Birds%1.jpg").arg(k), jpeg(250, 180));
+            app.write(QStringLiteral("Pictures/Birds/Birds%1.jpg").arg(k), pictureFile(250, 180, Qt::darkMagenta));
             app.write(QStringLiteral("Sounds/Birds/Birds%1.wav").arg(k), tinyWav());
         }
     }

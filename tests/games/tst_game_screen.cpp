@@ -23,17 +23,6 @@
 #include <QTest>
 
 namespace {
-QByteArray jpeg(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
 GameScreen& window(int game)
 {
     switch (game) {
@@ -85,7 +74,7 @@ private slots:
         for (int k = 0; k < n; ++k) {
             s.TopicWords[k] = QStringLiteral("word %1").arg(k);
             s.TopicWordsUpper[k] = s.TopicWords[k].toUpper();
-            app.write(QStringLiteral("Pictures/Months/Months%1.jpg").arg(k), jpeg(pictureWidth, pictureHeight));
+            app.write(QStringLiteral("Pictures/Months/Months%1.jpg").arg(k), pictureFile(pictureWidth, pictureHeight, Qt::darkCyan));
             app.write(QStringLiteral("Sounds/Months/Months%1.wav").arg(k), tinyWav());
         }
     }
@@ -337,7 +326,7 @@ private slots:
         for (int k = 0; k < 9; ++k) {
             s.TopicWords[k] = QStringLiteral("pet %1").arg(k);
             s.PictureNumbers[k] = s.SoundNumbers[k] = std::int16_t(20 + k);
-            app.write(QStringLiteral("mine/pets%1.jpg").arg(20 + k), jpeg(100, 80));
+            app.write(QStringLiteral("mine/pets%1.jpg").arg(20 + k), pictureFile(100, 80, Qt::darkCyan));
         }
         app.write("mine/pets20.wav", tinyWav());
         GameScreen& w = open(1);

@@ -24,16 +24,6 @@ struct FakeGame {
 FakeGame* fakeGame = nullptr;
 Windows::GameWindow reachFakeGame() { return {&fakeGame->window, &fakeGame->start, nullptr}; }
 
-QByteArray bmp(Qt::GlobalColor colour)
-{
-    QImage front(929, 687, QImage::Format_RGB32);
-    front.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    front.save(&buffer, "BMP");
-    return bytes;
-}
 } // namespace
 
 class MenuTest : public QObject {
@@ -50,9 +40,9 @@ private slots:
         app.write("Sounds/Blank.wav", tinyWav());
         app.write("Sounds_US/Music.wav", tinyWav());
         app.write("Sounds_US/Blank.wav", tinyWav());
-        app.write("Pictures/Front_UK.bmp", bmp(Qt::green));
-        app.write("Pictures/Front_US.bmp", bmp(Qt::blue));
-        app.write("Pictures_US/Front_US.bmp", bmp(Qt::blue));
+        app.write("Pictures/Front_UK.bmp", pictureFile(929, 687, Qt::green, "BMP"));
+        app.write("Pictures/Front_US.bmp", pictureFile(929, 687, Qt::blue, "BMP"));
+        app.write("Pictures_US/Front_US.bmp", pictureFile(929, 687, Qt::blue, "BMP"));
         fake = std::make_unique<FakeGame>();
         fakeGame = fake.get();
         Windows::registerGame(3, reachFakeGame);

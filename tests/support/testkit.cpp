@@ -9,6 +9,8 @@
 #include "platform/wav.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
+#include <QImage>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -77,6 +79,17 @@ bool FakeAppFolder::copyFromBuild(const QString& relative)
 void click(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+QByteArray pictureFile(int width, int height, const QColor& colour, const char* format)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 QByteArray tinyWav(int milliseconds, int frequency, int amplitude)

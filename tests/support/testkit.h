@@ -3,6 +3,7 @@
 // scripted responder for modal windows, and a fresh program state per test.
 #include "platform/sound_player.h"
 
+#include <QColor>
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -56,6 +57,9 @@ private:
 
 // Clicks a button as a user would (press and release on its centre).
 void click(QAbstractButton* button);
+
+// A picture file image of one colour ("JPG", "BMP", ...).
+QByteArray pictureFile(int width, int height, const QColor& colour, const char* format = "JPG");
 
 // A minimal valid PCM WAV file image.
 QByteArray tinyWav(int milliseconds = 50, int frequency = 440, int amplitude = 8000);
