@@ -10,6 +10,7 @@
 #include "platform/modal_host.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "platform/window.h"
 #include "resources/polish_labels.h"
 
 #include <QCheckBox>
@@ -118,13 +119,8 @@ Options::Options(QWidget* parent)
 {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Pindlewick"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, bgr(Grey));
-    setPalette(pal);
+    setUpDialogWindow(this, bgr(Grey), Width, Height);
     setFont(fonts::comic(CaptionPoints));
-    setFixedSize(tw::size(Width, Height));
-    tw::centreOnScreen(this, Width, Height);
 
     auto radio = [](const char* name, const char* caption, QWidget* parent, const Place& p) {
         auto* b = new QRadioButton(QString::fromLatin1(caption), parent);
