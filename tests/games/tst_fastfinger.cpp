@@ -52,10 +52,7 @@ private slots:
     {
         world = std::make_unique<TestWorld>();
         shown.clear();
-        Shared& s = shared();
-        s.AppFolder = app.path();
-        s.SoundsFolder = app.path() + "Sounds/";
-        s.PicturesFolder = app.path() + "Pictures/";
+        app.setAsProgramFolder();
         for (const QString& e : Effects)
             app.write("Sounds/" + e, tinyWav());
         world->respond([this](QWidget* w) { answer(w); });

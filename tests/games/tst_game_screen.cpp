@@ -58,10 +58,7 @@ private slots:
     void init()
     {
         world = std::make_unique<TestWorld>();
-        Shared& s = shared();
-        s.AppFolder = app.path();
-        s.SoundsFolder = app.path() + "Sounds/";
-        s.PicturesFolder = app.path() + "Pictures/";
+        app.setAsProgramFolder();
     }
     void cleanup() { world.reset(); }
 

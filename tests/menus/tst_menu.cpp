@@ -32,10 +32,7 @@ private slots:
     void init()
     {
         world = std::make_unique<TestWorld>();
-        Shared& s = shared();
-        s.AppFolder = app.path();
-        s.SoundsFolder = app.path() + "Sounds/";
-        s.PicturesFolder = app.path() + "Pictures/";
+        app.setAsProgramFolder();
         app.write("Sounds/Music.wav", tinyWav());
         app.write("Sounds/Blank.wav", tinyWav());
         app.write("Sounds_US/Music.wav", tinyWav());

@@ -58,6 +58,14 @@ FakeAppFolder::FakeAppFolder() = default;
 
 QString FakeAppFolder::path() const { return dir_.path() + QLatin1Char('/'); }
 
+void FakeAppFolder::setAsProgramFolder() const
+{
+    Shared& s = shared();
+    s.AppFolder = path();
+    s.SoundsFolder = path() + QStringLiteral("Sounds/");
+    s.PicturesFolder = path() + QStringLiteral("Pictures/");
+}
+
 void FakeAppFolder::write(const QString& relative, const QByteArray& contents)
 {
     const QString full = path() + relative;

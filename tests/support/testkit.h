@@ -47,6 +47,8 @@ class FakeAppFolder {
 public:
     FakeAppFolder();
     QString path() const; // ends in "/"
+    // Makes this the program's folder: AppFolder, with British sounds and pictures.
+    void setAsProgramFolder() const;
     void write(const QString& relative, const QByteArray& contents);
     // Copies a file of the real generated data (PW_APP_DIR) into the fake folder.
     bool copyFromBuild(const QString& relative);
