@@ -314,9 +314,9 @@ QStringList emojisOf(const QString& recipe)
     return out;
 }
 
-QColor colour(const QString& spec)
+QColor colour(const QString& name)
 {
-    return QColor(spec);
+    return QColor(name);
 }
 
 void outlined(QPainter& p, const QPainterPath& path, const QColor& fill, qreal pen,

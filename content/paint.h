@@ -58,7 +58,7 @@ QString checkRecipe(const QString& recipe);
 QStringList emojisOf(const QString& recipe);
 
 // Helpers for the drawings.
-QColor colour(const QString& spec); // "#rrggbb" or a name Qt knows
+QColor colour(const QString& name); // "#rrggbb" or a name Qt knows
 void outlined(QPainter& p, const QPainterPath& path, const QColor& fill, qreal pen = 2.5,
               const QColor& line = QColor(40, 40, 40));
 void registerAllDrawings(); // drawings.cpp and friends

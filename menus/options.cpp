@@ -58,13 +58,13 @@ constexpr Place Command2Place{5160, 2520, 1455, 615};
 
 // The Polish picture labels: where each stands and what it says.
 enum class In { Window, Frame1, Frame3 };
-struct PolishLabelSpec {
+struct PolishLabelEntry {
     int index;
     const char16_t* text;
     In container;
     Place place;
 };
-constexpr PolishLabelSpec PolishLabels[] = {
+constexpr PolishLabelEntry PolishLabels[] = {
     {0, u"Poziom trudności", In::Frame1, {480, 480, 1335, 240}},
     {1, u"Zostaw użyte słowa", In::Window, {3600, 2520, 1545, 240}},
     {2, u"Początkujący", In::Frame1, {600, 900, 1065, 240}},
@@ -186,16 +186,16 @@ Options::Options(QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &Options::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Options::Command2_Click);
 
-    for (const PolishLabelSpec& spec : PolishLabels) {
-        QWidget* container = spec.container == In::Frame1 ? static_cast<QWidget*>(Frame1)
-                           : spec.container == In::Frame3 ? static_cast<QWidget*>(Frame3)
+    for (const PolishLabelEntry& entry : PolishLabels) {
+        QWidget* container = entry.container == In::Frame1 ? static_cast<QWidget*>(Frame1)
+                           : entry.container == In::Frame3 ? static_cast<QWidget*>(Frame3)
                                                           : this;
         auto* label = new PictureBox(container, bgr(LabelBack));
-        label->setObjectName(QStringLiteral("PolishLabel%1").arg(spec.index));
-        place(label, spec.place);
-        label->setPicture(art::polishLabel(QString::fromUtf16(spec.text), label->size()));
+        label->setObjectName(QStringLiteral("PolishLabel%1").arg(entry.index));
+        place(label, entry.place);
+        label->setPicture(art::polishLabel(QString::fromUtf16(entry.text), label->size()));
         label->hide();
-        PolishLabel[spec.index] = label;
+        PolishLabel[entry.index] = label;
     }
 
     // Every part of the window reports the pointer's moves to the hover rules.
