@@ -1,6 +1,7 @@
 #include "menus/options.h"
 
 #include "core/shared.h"
+#include "core/translation.h"
 #include "core/windows.h"
 #include "games/topic/snap.h"
 #include "menus/options_rules.h"
@@ -81,8 +82,8 @@ constexpr PolishLabelEntry PolishLabels[] = {
 struct PanelText {
     const char* option4;
     const char* option5;
-    const char* option4Tips[3];
-    const char* option5Tips[3];
+    Translation option4Tips;
+    Translation option5Tips;
 };
 const PanelText UsedWordsText = {
     " Hide used words", " Keep used words",
@@ -95,11 +96,6 @@ const PanelText ShowWordsText = {
     {" Cacher les mots ", " Die Wörter verstecken ", " Ukryj wyrazy "},
 };
 const QString HideWordsCaption = QStringLiteral(" Hide words");
-
-QString tipFor(const char* const (&tips)[3], int language)
-{
-    return language >= 2 && language <= 4 ? QString::fromUtf8(tips[language - 2]) : QString();
-}
 
 // Clears every button of a group (an exclusive group refuses to clear its
 // selected button by itself).
@@ -257,8 +253,8 @@ void Options::Timer1_Timer()
         const PanelText& text = groups.panel == optionrules::PanelWording::UsedWords ? UsedWordsText : ShowWordsText;
         Option4->setText(QString::fromLatin1(text.option4));
         Option5->setText(QString::fromLatin1(text.option5));
-        Option4->setToolTip(tipFor(text.option4Tips, s.InterfaceLanguage));
-        Option5->setToolTip(tipFor(text.option5Tips, s.InterfaceLanguage));
+        Option4->setToolTip(inLanguage(text.option4Tips, s.InterfaceLanguage));
+        Option5->setToolTip(inLanguage(text.option5Tips, s.InterfaceLanguage));
         (s.HideUsedWords ? Option4 : Option5)->setChecked(true);
         Picture2->show();
     }
@@ -312,7 +308,7 @@ void Options::applyLanguageTable(int language)
 {
     struct Row {
         QWidget* control;
-        const char* text[3]; // French, German, Polish ("" none)
+        Translation text;
     };
     const Row rows[] = {
         {Command2, {" Abandon ", " Abbrechen ", " Anuluj "}},
@@ -328,7 +324,7 @@ void Options::applyLanguageTable(int language)
         {Label2, {" Rapidement ", " Schnell ", " Szybko "}},
     };
     for (const Row& r : rows)
-        r.control->setToolTip(tipFor(r.text, language));
+        r.control->setToolTip(inLanguage(r.text, language));
 }
 
 // ---- Polish picture labels -------------------------------------------------------

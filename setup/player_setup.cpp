@@ -1,6 +1,7 @@
 #include "setup/player_setup.h"
 
 #include "core/shared.h"
+#include "core/translation.h"
 #include "core/windows.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -246,7 +247,7 @@ void GetNames::applyLanguageTable(int language)
 {
     struct Row {
         QWidget* control;
-        const char* text[3]; // French, German, Polish
+        Translation text;
     };
     const Row rows[] = {
         {Label1, {" Nom du premier joueur? ", " Name des ersten Spielers ", " Nazwa pierwszego gracza? "}},
@@ -258,7 +259,7 @@ void GetNames::applyLanguageTable(int language)
         {Command2, {" Abandon ", " Abbrechen ", " Anuluj "}},
     };
     for (const Row& r : rows)
-        r.control->setToolTip(language >= 2 && language <= 4 ? QString::fromUtf8(r.text[language - 2]) : QString());
+        r.control->setToolTip(inLanguage(r.text, language));
 }
 
 void GetNames::Timer2_Timer()

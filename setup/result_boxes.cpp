@@ -1,6 +1,7 @@
 #include "setup/result_boxes.h"
 
 #include "core/shared.h"
+#include "core/translation.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -34,15 +35,7 @@ constexpr ResultBox::Layout MemMatchLayout{
     {0, 600, 3615, 375},
     "Continue", {1080, 1200, 1455, 615}};
 
-QString continueTooltip(int language)
-{
-    switch (language) {
-    case 2: return QStringLiteral(" Continuer ");
-    case 3: return QStringLiteral(" Weiter ");
-    case 4: return QStringLiteral(" Kontynuuj ");
-    default: return QString();
-    }
-}
+QString continueTooltip(int language) { return inLanguage({" Continuer ", " Weiter ", " Kontynuuj "}, language); }
 
 void placeArray(QWidget* w, const int (&r)[4]) { tw::place(w, r[0], r[1], r[2], r[3]); }
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/preferences.h"
 #include "core/shared.h"
 #include "core/sounds.h"
+#include "core/translation.h"
 #include "core/windows.h"
 #include "menus/menu.h"
 #include "menus/options.h"
@@ -54,13 +55,8 @@ constexpr std::array<QRect, 9> MemoryButtons = {
     QRect(2520, 9240, 2295, 615), QRect(8880, 9240, 2415, 615), QRect(6150, 6960, 1515, 615),
 };
 
-struct Tooltip {
-    const char* french;
-    const char* german;
-    const char* polish; // nullptr: a hover label instead
-};
 // Start, Stop, Change Players, Change Words, Options, See the Words, Notes, Menu, Again.
-const Tooltip ButtonTooltips[9] = {
+const Translation ButtonTooltips[9] = {
     {" Commencer ", " Beginnen ", " Zacznij "},
     {" Arrêter ", " Stop ", " Zatrzymaj "},
     {" Changer de joueurs ", " Neue Spieler ", nullptr},
@@ -71,14 +67,8 @@ const Tooltip ButtonTooltips[9] = {
     {" Menu ", " Menü ", " Menu "},
     {" Encore ", " Noch einmal ", " Jeszcze raz "},
 };
-const Tooltip NextTooltip = {" Suivant ", " Weiter ", nullptr};
-const Tooltip FinishTooltip = {" Finir ", " Ende ", " Koniec "};
-
-QString tooltipFor(const Tooltip& t, int language)
-{
-    const char* text = language == 2 ? t.french : language == 3 ? t.german : language == 4 ? t.polish : nullptr;
-    return text ? QString::fromUtf8(text) : QString();
-}
+const Translation NextTooltip = {" Suivant ", " Weiter ", nullptr};
+const Translation FinishTooltip = {" Finir ", " Ende ", " Koniec "};
 
 void placeRect(QWidget* w, const QRect& r) { tw::place(w, r.x(), r.y(), r.width(), r.height()); }
 } // namespace
@@ -477,7 +467,7 @@ void GameScreen::setNextTooltip()
     if (language == 0)
         return;
     const bool finish = Command9->text() == QLatin1String("Finish");
-    Command9->setToolTip(tooltipFor(finish ? FinishTooltip : NextTooltip, language));
+    Command9->setToolTip(inLanguage(finish ? FinishTooltip : NextTooltip, language));
 }
 
 void GameScreen::Command9_Click()
@@ -537,7 +527,7 @@ void GameScreen::applyLanguageTable()
     const std::array<QPushButton*, 9> buttons = {Command1, Command2, Command3, Command4, Command5,
                                                  Command6, Command7, Command8, Again};
     for (int i = 0; i < 9; ++i)
-        buttons[i]->setToolTip(tooltipFor(ButtonTooltips[i], language));
+        buttons[i]->setToolTip(inLanguage(ButtonTooltips[i], language));
     setNextTooltip();
     applyGameLanguage();
 }

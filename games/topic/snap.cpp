@@ -2,6 +2,7 @@
 
 #include "core/shared.h"
 #include "core/sounds.h"
+#include "core/translation.h"
 #include "core/windows.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -46,12 +47,6 @@ constexpr int LaidOutDealMs = 1500, LaidOutComputerMs = 750, SoundMs = 20;
 constexpr int DealAfterPointMs = 100;
 
 int index(Side s) { return s == Side::Left ? 0 : 1; }
-
-QString languageText(int language, const char* french, const char* german, const char* polish)
-{
-    const char* text = language == 2 ? french : language == 3 ? german : language == 4 ? polish : nullptr;
-    return text ? QString::fromUtf8(text) : QString();
-}
 
 // The board's text stays black while the window is disabled under a result box.
 void keepBlack(QLabel* label)
@@ -297,15 +292,15 @@ void Snap::afterOptions()
 void Snap::applyGameLanguage()
 {
     const int language = shared().InterfaceLanguage;
-    Label1->setToolTip(languageText(language, " A gagner ", " zu gewinnen ", " Do wygrania "));
+    Label1->setToolTip(inLanguage({" A gagner ", " zu gewinnen ", " Do wygrania "}, language));
 }
 
 void Snap::setPauseCaption(bool pause)
 {
     const int language = shared().InterfaceLanguage;
     Command10->setText(pause ? QStringLiteral("Pause") : QStringLiteral("Continue"));
-    Command10->setToolTip(pause ? languageText(language, " Pause ", " Pause ", " Pauza ")
-                                : languageText(language, " Continuer ", " Weiter ", " Kontynuuj "));
+    Command10->setToolTip(pause ? inLanguage({" Pause ", " Pause ", " Pauza "}, language)
+                                : inLanguage({" Continuer ", " Weiter ", " Kontynuuj "}, language));
 }
 
 // ---- playing ------------------------------------------------------------------
