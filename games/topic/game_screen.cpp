@@ -216,9 +216,9 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseMove) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (watched == Command3)
-            armPolishLabel(1, Command3, at);
+            armPolishLabel(1, at);
         else if (watched == Command9)
-            armPolishLabel(3, Command9, at);
+            armPolishLabel(3, at);
         else if (watched == Command1 || watched == Command2 || watched == PolishLabel[1] || watched == PolishLabel[3]
                  || playButtons_.contains(static_cast<QWidget*>(watched)))
             hidePolishLabels();
@@ -539,14 +539,13 @@ void GameScreen::hidePolishLabels()
     PolishLabel[3]->hide();
 }
 
-void GameScreen::armPolishLabel(int index, QWidget* button, QPoint at)
+void GameScreen::armPolishLabel(int index, QPoint at)
 {
     HoverLabelIndex = std::int16_t(index);
     if (shared().InterfaceLanguage != 4 || PolishLabel[index]->isVisible())
         return;
     if (index == 3 && Command9->text() != QLatin1String("Next"))
         return;
-    Q_UNUSED(button);
     HoverX = std::int16_t(tw::fromPx(at.x()));
     HoverY = std::int16_t(tw::fromPx(at.y()));
     TimerLabel->start();

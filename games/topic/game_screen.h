@@ -132,7 +132,7 @@ private:
     void showReadyButtons(bool show);
     void showNextWord();
     void setNextTooltip();
-    void armPolishLabel(int index, QWidget* button, QPoint at);
+    void armPolishLabel(int index, QPoint at);
     void placeRecorder(QWidget* recorder);
     bool topicLoaded() const;
     void askForTopic();
