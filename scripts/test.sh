@@ -27,9 +27,12 @@ export PW_REQUIRE_AUDIO=1
 
 # Display: a virtual X server for the tests that need a real window.
 if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-  Xvfb :47 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  cleanup+=("kill $!")
-  export DISPLAY=:47
+  # Xvfb picks a free display number and writes it to the file descriptor.
+  displayfile="$(mktemp)"
+  Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp 7>"$displayfile" >/dev/null 2>&1 &
+  cleanup+=("kill $!" "rm -f $displayfile")
+  for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n1 "$displayfile")"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 fi
 export PW_REQUIRE_DISPLAY=1
