@@ -260,7 +260,9 @@ void Menu::Command9_Click()
 static void reloadKeptTopic()
 {
     const Shared& s = shared();
-    if (!s.CurrentTopic.isEmpty() && s.PreviousGame >= 1 && s.PreviousGame <= 4)
+    // Own words are the same in both variants; reloading would replace them
+    // with the built-in topic that was chosen before them.
+    if (!s.CurrentTopic.isEmpty() && s.PreviousGame >= 1 && s.PreviousGame <= 4 && !s.OwnFileInUse)
         topics::loadTopic();
 }
 

@@ -421,17 +421,22 @@ void TstLoaders::variantSwitchReloadsKeptTopic_data()
 {
     QTest::addColumn<int>("previousGame");
     QTest::addColumn<QString>("topic");
+    QTest::addColumn<bool>("ownFile");
     QTest::addColumn<bool>("reloads");
-    QTest::newRow("after Three in a Row") << 3 << "Transport" << true;
-    QTest::newRow("after Guess what!") << 4 << "Travel" << true;
-    QTest::newRow("after Millionaire") << 5 << "Transport" << false;
-    QTest::newRow("no topic kept") << 1 << "" << false;
+    QTest::newRow("after Three in a Row") << 3 << "Transport" << false << true;
+    QTest::newRow("after Guess what!") << 4 << "Travel" << false << true;
+    QTest::newRow("after Millionaire") << 5 << "Transport" << false << false;
+    QTest::newRow("no topic kept") << 1 << "" << false << false;
+    // The own words are the same in both variants: they must not give way to
+    // the built-in topic chosen before them.
+    QTest::newRow("own word file in play") << 2 << "Travel" << true << false;
 }
 
 void TstLoaders::variantSwitchReloadsKeptTopic()
 {
     QFETCH(int, previousGame);
     QFETCH(QString, topic);
+    QFETCH(bool, ownFile);
     QFETCH(bool, reloads);
     TestWorld world;
     FakeAppFolder app;
@@ -446,6 +451,7 @@ void TstLoaders::variantSwitchReloadsKeptTopic()
     s.AppFolder = app.path();
     s.PicturesFolder = app.path() + "Pictures/";
     s.TopicWords[0] = "kept";
+    s.OwnFileInUse = ownFile;
     s.CurrentTopic = topic;
     s.PreviousGame = std::int16_t(previousGame);
     Menu& menu = Windows::menu();
@@ -460,6 +466,7 @@ void TstLoaders::variantSwitchReloadsKeptTopic()
     QVERIFY(!s.UsEnglish);
     QCOMPARE(s.TopicWords[0], reloads ? uk[topic == "Travel"].words[0] : QStringLiteral("kept"));
     QCOMPARE(s.PicturesFolder, app.path() + "Pictures/");
+    QCOMPARE(s.OwnFileInUse, ownFile);
     QCOMPARE(world.beeps, 0);
 }
 
