@@ -59,7 +59,9 @@ std::optional<Pcm> decode(const QByteArray& file)
             haveFmt = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             data = d + body;
-            dataSize = available; // a truncated file plays what it has
+            // A truncated file plays what it has; a header written to a pipe
+            // (size 0 or all ones) means "to the end".
+            dataSize = (size == 0 || size == 0xFFFFFFFF) ? n - body : available;
             if (haveFmt)
                 break;
         }

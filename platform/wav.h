@@ -16,8 +16,9 @@ struct Pcm {
     qint64 frames() const;
 };
 
-// Decodes a WAV file image; 24-bit samples are widened to 32-bit. Nothing for
-// files that are not WAV or use a compressed encoding.
+// Decodes a WAV file image; 24-bit samples are widened to 32-bit. A data size
+// of 0 or 0xFFFFFFFF (a header streamed before its length was known) means the
+// data runs to the end. Nothing for files that are not WAV or are compressed.
 std::optional<Pcm> decode(const QByteArray& file);
 
 // A canonical WAV file image of the samples.

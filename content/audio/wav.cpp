@@ -1,58 +1,28 @@
 #include "content/audio/wav.h"
 
+#include "platform/wav.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <optional>
 #include <numbers>
 
 namespace audio {
 
-namespace {
-
-void putU32(QByteArray& b, quint32 v)
-{
-    char c[4];
-    qToLittleEndian(v, c);
-    b.append(c, 4);
-}
-
-void putU16(QByteArray& b, quint16 v)
-{
-    char c[2];
-    qToLittleEndian(v, c);
-    b.append(c, 2);
-}
-
-quint32 u32(const char* p) { return qFromLittleEndian<quint32>(p); }
-quint16 u16(const char* p) { return qFromLittleEndian<quint16>(p); }
-
-} // namespace
-
 bool writeWav(const QString& path, const Samples& s, int rate)
 {
-    const quint32 dataBytes = quint32(s.size() * 2);
-    QByteArray b;
-    b.reserve(int(44 + dataBytes));
-    b.append("RIFF", 4);
-    putU32(b, 36 + dataBytes);
-    b.append("WAVE", 4);
-    b.append("fmt ", 4);
-    putU32(b, 16);
-    putU16(b, 1); // PCM
-    putU16(b, 1); // mono
-    putU32(b, quint32(rate));
-    putU32(b, quint32(rate * 2));
-    putU16(b, 2);
-    putU16(b, 16);
-    b.append("data", 4);
-    putU32(b, dataBytes);
-    for (float x : s) {
-        const float c = std::clamp(x, -1.0f, 1.0f);
-        putU16(b, quint16(qint16(std::lround(c * 32767.0f))));
+    wav::Pcm pcm;
+    pcm.sampleRate = rate;
+    pcm.channels = 1;
+    pcm.sample = wav::Sample::Int16;
+    pcm.data.resize(qsizetype(s.size() * 2));
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float c = std::clamp(s[i], -1.0f, 1.0f);
+        qToLittleEndian(qint16(std::lround(c * 32767.0f)), pcm.data.data() + 2 * i);
     }
 
     QSaveFile f(path);
@@ -61,7 +31,7 @@ bool writeWav(const QString& path, const Samples& s, int rate)
                      qPrintable(f.errorString()));
         return false;
     }
-    f.write(b);
+    f.write(wav::encode(pcm));
     if (!f.commit()) {
         std::fprintf(stderr, "audio: cannot write %s: %s\n", qPrintable(path),
                      qPrintable(f.errorString()));
@@ -72,51 +42,26 @@ bool writeWav(const QString& path, const Samples& s, int rate)
 
 bool parseWav(const QByteArray& bytes, Wav& out)
 {
-    const char* d = bytes.constData();
-    const qsizetype n = bytes.size();
-    if (n < 12 || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WAVE", 4) != 0)
+    // 8- and 16-bit PCM only: what the synthesizers write.
+    const std::optional<wav::Pcm> pcm = wav::decode(bytes);
+    if (!pcm || (pcm->sample != wav::Sample::UInt8 && pcm->sample != wav::Sample::Int16))
         return false;
-    bool haveFmt = false;
-    qsizetype pos = 12;
-    while (pos + 8 <= n) {
-        const char* id = d + pos;
-        quint32 size = u32(d + pos + 4);
-        const qsizetype body = pos + 8;
-        if (std::memcmp(id, "fmt ", 4) == 0) {
-            if (size < 16 || body + 16 > n)
-                return false;
-            if (u16(d + body) != 1) // PCM only
-                return false;
-            out.channels = u16(d + body + 2);
-            out.rate = int(u32(d + body + 4));
-            out.bits = u16(d + body + 14);
-            if (out.channels < 1 || out.rate <= 0 || (out.bits != 8 && out.bits != 16))
-                return false;
-            haveFmt = true;
-        } else if (std::memcmp(id, "data", 4) == 0) {
-            if (!haveFmt)
-                return false;
-            qsizetype avail = n - body;
-            qsizetype len = (size == 0 || size == 0xFFFFFFFFu || qsizetype(size) > avail)
-                                ? avail
-                                : qsizetype(size);
-            const int frameBytes = out.channels * out.bits / 8;
-            const qsizetype frames = len / frameBytes;
-            out.samples.assign(size_t(frames), 0.0f);
-            for (qsizetype i = 0; i < frames; ++i) {
-                float sum = 0;
-                for (int c = 0; c < out.channels; ++c) {
-                    const char* p = d + body + i * frameBytes + c * (out.bits / 8);
-                    sum += out.bits == 16 ? float(qint16(u16(p))) / 32768.0f
-                                          : (float(quint8(*p)) - 128.0f) / 128.0f;
-                }
-                out.samples[size_t(i)] = sum / float(out.channels);
-            }
-            return true;
+    out.rate = pcm->sampleRate;
+    out.channels = pcm->channels;
+    out.bits = pcm->bytesPerSample() * 8;
+    const qsizetype frames = pcm->frames();
+    const char* d = pcm->data.constData();
+    out.samples.assign(size_t(frames), 0.0f);
+    for (qsizetype i = 0; i < frames; ++i) {
+        float sum = 0;
+        for (int c = 0; c < out.channels; ++c) {
+            const qsizetype at = i * out.channels + c;
+            sum += out.bits == 16 ? float(qFromLittleEndian<qint16>(d + 2 * at)) / 32768.0f
+                                  : (float(quint8(d[at])) - 128.0f) / 128.0f;
         }
-        pos = body + qsizetype(size) + (size & 1);
+        out.samples[size_t(i)] = sum / float(out.channels);
     }
-    return false;
+    return true;
 }
 
 bool readWav(const QString& path, Wav& out)
