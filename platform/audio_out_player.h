@@ -3,24 +3,57 @@
 #include "platform/sound_player.h"
 #include "platform/wav.h"
 
-#include <QBuffer>
-#include <QDateTime>
-#include <QObject>
 #include <QAudioFormat>
+#include <QByteArray>
+#include <QDateTime>
+#include <QIODevice>
+#include <QObject>
 #include <list>
-#include <memory>
 #include <optional>
 
+class QAudioDevice;
 class QAudioSink;
+
+// Serves one sound's samples to the output, then a stretch of silence. The
+// output drops whatever it still holds when it is released, so the silence is
+// what gets dropped, never the end of the sound. Reads copy straight from the
+// shared sample bytes: nothing is allocated per buffer.
+class PcmSource : public QIODevice {
+    Q_OBJECT
+public:
+    using QIODevice::QIODevice;
+    // Replaces the sound (the device must be closed).
+    void setSound(const QByteArray& samples, qint64 silenceBytes);
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return samples_.size() + silence_; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray samples_;
+    qint64 silence_ = 0;
+};
 
 class AudioOutPlayer : public QObject, public SoundPlayer {
     Q_OBJECT
 public:
+    // How much sound the output holds ahead of what is heard, and the silence
+    // after each sound (it must exceed the buffer, see PcmSource).
+    static constexpr int BufferMs = 100;
+    static constexpr int TrailingSilenceMs = 250;
+
     explicit AudioOutPlayer(QObject* parent = nullptr);
     ~AudioOutPlayer() override;
     void play(const QString& path) override;
     void stop() override;
     bool isPlaying() const;
+
+    // Whether the output takes sound in this format: a rate, channel count and
+    // sample format it lists, and at least one frame per 20 ms feed period
+    // (below 50 Hz the output divides by a zero period size).
+    static bool playable(const QAudioFormat& format, const QAudioDevice& device);
 
 private:
     struct Cached {
@@ -31,9 +64,13 @@ private:
         QAudioFormat format;
     };
     std::optional<Cached> load(const QString& path);
+    void useSink(const QAudioDevice& device, const QAudioFormat& format);
+    void dropSink();
+    void releaseIfDone();
 
     std::list<Cached> cache_; // most recent first
-    std::unique_ptr<QAudioSink> sink_;
+    QAudioSink* sink_ = nullptr;
+    QByteArray sinkDevice_;
     QAudioFormat sinkFormat_;
-    QBuffer buffer_;
+    PcmSource source_;
 };

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QMediaDevices>
+#include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace {
 SoundPlayer*& installed()
@@ -44,13 +47,65 @@ SoundPlayer& SoundPlayer::current()
 
 void SoundPlayer::install(SoundPlayer* player) { installed() = player; }
 
+// ---- PcmSource ------------------------------------------------------------------
+
+void PcmSource::setSound(const QByteArray& samples, qint64 silenceBytes)
+{
+    samples_ = samples; // shares the cached bytes, no copy
+    silence_ = std::max<qint64>(0, silenceBytes);
+}
+
+qint64 PcmSource::readData(char* data, qint64 maxSize)
+{
+    const qint64 at = pos(), total = size();
+    const qint64 n = std::min(maxSize, total - at);
+    if (n <= 0)
+        return 0;
+    const qint64 fromSamples = std::clamp<qint64>(samples_.size() - at, 0, n);
+    if (fromSamples > 0)
+        std::memcpy(data, samples_.constData() + at, std::size_t(fromSamples));
+    std::memset(data + fromSamples, 0, std::size_t(n - fromSamples));
+    return n;
+}
+
+// ---- AudioOutPlayer ----------------------------------------------------------------
+//
+// Qt 6.4's PulseAudio output asks each new stream for the buffer length the
+// server granted the stream before, and the server grants a smaller share every
+// time: after four or five sounds the buffer is smaller than one feed period
+// and the stream runs on, silent, for the rest of the run. Setting the buffer
+// size before every start keeps the request where it should be.
+
 AudioOutPlayer::AudioOutPlayer(QObject* parent) : QObject(parent) {}
 
-AudioOutPlayer::~AudioOutPlayer() { stop(); }
+AudioOutPlayer::~AudioOutPlayer()
+{
+    stop();
+    delete sink_;
+}
+
+bool AudioOutPlayer::playable(const QAudioFormat& format, const QAudioDevice& device)
+{
+    constexpr int FeedPeriodsPerSecond = 50;
+    if (device.isNull() || !format.isValid())
+        return false;
+    const int rate = format.sampleRate(), channels = format.channelCount();
+    if (rate < std::max(FeedPeriodsPerSecond, device.minimumSampleRate()) || rate > device.maximumSampleRate())
+        return false;
+    if (channels < device.minimumChannelCount() || channels > device.maximumChannelCount())
+        return false;
+    // A count with no standard speaker layout cannot be mapped to the output's channels.
+    const auto layout = QAudioFormat::defaultChannelConfigForChannelCount(channels);
+    if (channels != 1 && std::popcount(std::uint32_t(layout)) != channels)
+        return false;
+    return device.supportedSampleFormats().contains(format.sampleFormat());
+}
 
 std::optional<AudioOutPlayer::Cached> AudioOutPlayer::load(const QString& path)
 {
     const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt; // a folder or a pipe is not a sound, and reading a pipe would block
     for (auto it = cache_.begin(); it != cache_.end(); ++it) {
         if (it->path == path && it->modified == info.lastModified() && it->size == info.size()) {
             cache_.splice(cache_.begin(), cache_, it);
@@ -76,36 +131,60 @@ std::optional<AudioOutPlayer::Cached> AudioOutPlayer::load(const QString& path)
     return c;
 }
 
+void AudioOutPlayer::useSink(const QAudioDevice& device, const QAudioFormat& format)
+{
+    // A sink the server dropped (it was restarted) is made anew as well.
+    if (sink_ && sinkFormat_ == format && sinkDevice_ == device.id() && sink_->error() != QAudio::FatalError)
+        return;
+    dropSink();
+    sink_ = new QAudioSink(device, format, this);
+    sinkFormat_ = format;
+    sinkDevice_ = device.id();
+    // The state may change on the output's own thread; look again on ours.
+    connect(sink_, &QAudioSink::stateChanged, this, &AudioOutPlayer::releaseIfDone, Qt::QueuedConnection);
+}
+
+void AudioOutPlayer::dropSink()
+{
+    if (!sink_)
+        return;
+    disconnect(sink_, nullptr, this, nullptr);
+    sink_->stop();
+    // Its destructor runs the event loop: never inside a caller's handler.
+    sink_->deleteLater();
+    sink_ = nullptr;
+}
+
 void AudioOutPlayer::play(const QString& path)
 {
     stop();
     const std::optional<Cached> sound = load(path);
     if (!sound)
         return;
-    if (!sink_ || sinkFormat_ != sound->format) {
-        sink_.reset();
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
-            return;
-        sink_ = std::make_unique<QAudioSink>(device, sound->format);
-        sinkFormat_ = sound->format;
-        connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State s) {
-            // Release the stream once the sound has run out, so nothing runs while idle.
-            if (s == QAudio::IdleState && sink_)
-                sink_->stop();
-        });
-    }
-    buffer_.close();
-    buffer_.setData(sound->pcm.data); // shares the cached bytes, no copy
-    buffer_.open(QIODevice::ReadOnly);
-    sink_->start(&buffer_);
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (!playable(sound->format, device))
+        return; // silent, like a missing file
+    useSink(device, sound->format);
+    sink_->setBufferSize(sound->format.bytesForDuration(BufferMs * 1000));
+    source_.setSound(sound->pcm.data, sound->format.bytesForDuration(TrailingSilenceMs * 1000));
+    source_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    sink_->start(&source_);
+}
+
+void AudioOutPlayer::releaseIfDone()
+{
+    // Release the stream once the sound and its silence have gone out, so
+    // nothing runs while idle. A notice about a sound already replaced finds
+    // the new one active and leaves it alone.
+    if (sink_ && sink_->state() == QAudio::IdleState && source_.isOpen() && source_.atEnd())
+        stop();
 }
 
 void AudioOutPlayer::stop()
 {
     if (sink_ && sink_->state() != QAudio::StoppedState)
         sink_->stop();
-    buffer_.close();
+    source_.close();
 }
 
 bool AudioOutPlayer::isPlaying() const { return sink_ && sink_->state() == QAudio::ActiveState; }

@@ -1,84 +1,76 @@
-// The real sound player on a real audio server: what it plays is heard on the
-// sink's monitor, and a new sound cuts off the one playing.
+// The real sound player on a real sound server of the test's own: what it
+// plays is heard on the sink's monitor, sound after sound, and a new sound
+// cuts off the one playing.
+#include "audio_probe.h"
 #include "platform/audio_out_player.h"
 #include "testkit.h"
 
+#include <QAudioDevice>
 #include <QElapsedTimer>
-#include <QProcess>
+#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
-#include <cmath>
+#include <sys/stat.h>
 
 namespace {
-constexpr int Rate = 16000;
-
-bool audioServerRunning()
-{
-    QProcess p;
-    p.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-    return p.waitForFinished(3000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-// Strength of one frequency in a block of samples (Goertzel).
-double power(const std::vector<qint16>& s, std::size_t from, std::size_t n, double freq)
-{
-    const double k = 2 * std::cos(2 * M_PI * freq / Rate);
-    double a = 0, b = 0;
-    for (std::size_t i = from; i < from + n && i < s.size(); ++i) {
-        const double c = s[i] + k * a - b;
-        b = a;
-        a = c;
+// A faint low hum keeps the sink busy, so its monitor runs in real time from
+// the start instead of waking up late on the first sound.
+class Hum {
+public:
+    explicit Hum(const QString& folder)
+    {
+        const QString path = folder + QStringLiteral("/hum.wav");
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(toneWav(60000, 150, 16000, 1, 16, 0.01));
+        f.close();
+        p_.start(QStringLiteral("paplay"), {path});
+        p_.waitForStarted(3000);
     }
-    return a * a + b * b - k * a * b;
+    ~Hum()
+    {
+        p_.kill();
+        p_.waitForFinished(3000);
+    }
+
+private:
+    QProcess p_;
+};
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return path;
 }
 } // namespace
 
 class SoundOutputTest : public QObject {
     Q_OBJECT
+private:
+    AudioTestServer server;
+
 private slots:
     void initTestCase()
     {
-        if (!audioServerRunning()) {
+        QString why;
+        if (!server.start(&why)) {
             if (qEnvironmentVariableIsSet("PW_REQUIRE_AUDIO"))
-                QFAIL("no audio server, but the test run promised one");
-            QSKIP("no audio server");
+                QFAIL(qPrintable("no sound server, but the test run promised one: " + why));
+            QSKIP(qPrintable(why));
         }
     }
 
     void aSecondSoundCutsTheFirst()
     {
         QTemporaryDir dir;
-        const QString low = dir.filePath("low.wav"), high = dir.filePath("high.wav");
-        {
-            QFile f(low);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(tinyWav(3000, 440));
-        }
-        {
-            QFile f(high);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(tinyWav(800, 1000));
-        }
-
-        // A faint low hum keeps the sink busy, so its monitor runs in real time
-        // from the start instead of waking up late on the first sound.
-        const QString hum = dir.filePath("hum.wav");
-        {
-            QFile f(hum);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(tinyWav(8000, 150, 300));
-        }
-        QProcess humming;
-        humming.start(QStringLiteral("paplay"), {hum});
-        QVERIFY(humming.waitForStarted(3000));
-
-        QProcess rec;
-        rec.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("@DEFAULT_MONITOR@"),
-                                            QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                                            QStringLiteral("--rate=%1").arg(Rate), QStringLiteral("--channels=1"),
-                                            QStringLiteral("--latency-msec=20")});
-        QVERIFY(rec.waitForStarted(3000));
+        const QString low = writeFile(dir, "low.wav", toneWav(3000, 440, 22050, 1));
+        const QString high = writeFile(dir, "high.wav", toneWav(800, 1000, 22050, 1));
+        Hum hum(dir.path());
+        MonitorRecording rec;
+        QVERIFY(rec.start());
         QTest::qWait(500);
 
         AudioOutPlayer player;
@@ -86,32 +78,96 @@ private slots:
         QTest::qWait(800);
         player.play(high);
         QTest::qWait(1500);
-        rec.terminate();
-        QVERIFY(rec.waitForFinished(3000));
-        humming.kill();
-        humming.waitForFinished(3000);
+        const QString timeline = tones::timeline(rec.stop(), {440, 1000});
 
-        const QByteArray raw = rec.readAllStandardOutput();
-        std::vector<qint16> s(raw.size() / 2);
-        for (std::size_t i = 0; i < s.size(); ++i)
-            s[i] = qFromLittleEndian<qint16>(raw.constData() + 2 * i);
-        QVERIFY2(s.size() > Rate, "nothing recorded from the monitor");
-
-        // Which tone leads in each 50 ms block.
-        const std::size_t block = Rate / 20;
-        QString timeline;
-        for (std::size_t at = 0; at + block <= s.size(); at += block) {
-            const double p440 = power(s, at, block, 440), p1000 = power(s, at, block, 1000);
-            const double floor = 1e9;
-            timeline += p440 > floor && p440 > 4 * p1000 ? 'L' : p1000 > floor && p1000 > 4 * p440 ? 'H' : '.';
-        }
-        const qsizetype firstLow = timeline.indexOf('L'), firstHigh = timeline.indexOf('H');
+        const qsizetype firstLow = timeline.indexOf('0'), firstHigh = timeline.indexOf('1');
         QVERIFY2(firstLow >= 0, qPrintable(timeline));
         QVERIFY2(firstHigh > firstLow, qPrintable(timeline));
         // The low tone had over two seconds left: none of it may follow the high one.
-        QVERIFY2(timeline.indexOf('L', firstHigh) < 0, qPrintable(timeline));
-        // The high tone played for about its length, then silence.
-        QVERIFY2(timeline.count('H') >= 12, qPrintable(timeline));
+        QVERIFY2(timeline.indexOf('0', firstHigh) < 0, qPrintable(timeline));
+        // The high tone played for its whole length, then silence.
+        QVERIFY2(timeline.count('1') >= 15, qPrintable(timeline));
+    }
+
+    // A long session: sound after sound in three formats, some cut off by
+    // the next, some played to their end. Every one must be heard, in order,
+    // and those left alone for their whole length.
+    void everySoundOfALongRunIsHeard()
+    {
+        QTemporaryDir dir;
+        struct Format {
+            int rate, channels, bits;
+        };
+        const Format formats[] = {{22050, 1, 16}, {44100, 2, 16}, {16000, 1, 8}};
+        constexpr int Count = 24, ToneMs = 400;
+        std::vector<double> frequencies;
+        QStringList paths;
+        for (int i = 0; i < Count; ++i) {
+            frequencies.push_back(500 + 120 * i);
+            const Format& f = formats[(i / 8) % 3]; // runs of one format, then a change
+            paths << writeFile(dir, QStringLiteral("t%1.wav").arg(i),
+                               toneWav(ToneMs, frequencies.back(), f.rate, f.channels, f.bits));
+        }
+        Hum hum(dir.path());
+        MonitorRecording rec;
+        QVERIFY(rec.start());
+        QTest::qWait(500);
+
+        AudioOutPlayer player;
+        auto cutOff = [](int i) { return i % 4 == 1; };
+        for (int i = 0; i < Count; ++i) {
+            player.play(paths[i]);
+            QTest::qWait(cutOff(i) ? 200 : ToneMs + 250);
+        }
+        QTest::qWait(300);
+        const QString timeline = tones::timeline(rec.stop(), frequencies);
+
+        static const char marks[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+        qsizetype at = 0;
+        for (int i = 0; i < Count; ++i) {
+            const QChar mark = QChar::fromLatin1(marks[i]);
+            const qsizetype first = timeline.indexOf(mark, at);
+            QVERIFY2(first >= 0, qPrintable(QStringLiteral("sound %1 not heard: %2").arg(i).arg(timeline)));
+            const qsizetype heard = timeline.count(mark);
+            // 400 ms are eight blocks of 50 ms; allow one at each edge.
+            const int expected = cutOff(i) ? 2 : 6;
+            QVERIFY2(heard >= expected, qPrintable(QStringLiteral("sound %1 heard for %2 blocks: %3")
+                                                      .arg(i).arg(heard).arg(timeline)));
+            at = first;
+        }
+    }
+
+    void formatsTheOutputCannotTakeAreSkipped()
+    {
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        QVERIFY(!device.isNull());
+        QAudioFormat f;
+        f.setSampleFormat(QAudioFormat::Int16);
+        f.setChannelCount(1);
+        f.setSampleRate(22050);
+        QVERIFY(AudioOutPlayer::playable(f, device));
+        f.setSampleRate(49); // under one frame per feed period: the output would divide by zero
+        QVERIFY(!AudioOutPlayer::playable(f, device));
+        f.setSampleRate(50);
+        QVERIFY(AudioOutPlayer::playable(f, device));
+        f.setChannelCount(9); // no speaker layout to map nine channels to
+        QVERIFY(!AudioOutPlayer::playable(f, device));
+
+        // Played, such a file is silent and the next good one is heard.
+        QTemporaryDir dir;
+        const QString slow = writeFile(dir, "slow.wav", toneWav(2000, 10, 40, 1));
+        const QString good = writeFile(dir, "good.wav", toneWav(500, 880, 22050, 1));
+        Hum hum(dir.path());
+        MonitorRecording rec;
+        QVERIFY(rec.start());
+        QTest::qWait(400);
+        AudioOutPlayer player;
+        player.play(slow);
+        QVERIFY(!player.isPlaying());
+        player.play(good);
+        QTest::qWait(900);
+        const QString timeline = tones::timeline(rec.stop(), {880});
+        QVERIFY2(timeline.count('0') >= 6, qPrintable(timeline));
     }
 
     void unreadableFilesAreSilent()
@@ -120,12 +176,42 @@ private slots:
         player.play(QStringLiteral("/nonexistent/Music.wav"));
         QVERIFY(!player.isPlaying());
         QTemporaryDir dir;
-        QFile junk(dir.filePath("junk.wav"));
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write("RIFF....WAVEjunk");
-        junk.close();
-        player.play(junk.fileName());
+        player.play(writeFile(dir, "junk.wav", "RIFF....WAVEjunk"));
         QVERIFY(!player.isPlaying());
+        // A pipe named like a recording must not block the program.
+        const QString fifo = dir.filePath("pipe.wav");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QElapsedTimer t;
+        t.start();
+        player.play(fifo);
+        QVERIFY(!player.isPlaying());
+        QVERIFY(t.elapsed() < 1000);
+    }
+
+    // After the sound server restarts, the output reconnects (Qt retries
+    // three seconds after losing it) and the next sound is heard.
+    void theNextSoundAfterAServerRestartIsHeard()
+    {
+        QTemporaryDir dir;
+        const QString a = writeFile(dir, "a.wav", toneWav(400, 700, 22050, 1));
+        const QString b = writeFile(dir, "b.wav", toneWav(600, 1300, 22050, 1));
+        AudioOutPlayer player;
+        player.play(a);
+        QTest::qWait(600);
+
+        QString why;
+        QVERIFY2(server.restart(&why), qPrintable(why));
+        player.play(a); // while the output has not reconnected yet: silent, no hang
+        QTest::qWait(3500);
+
+        Hum hum(dir.path());
+        MonitorRecording rec;
+        QVERIFY(rec.start());
+        QTest::qWait(400);
+        player.play(b);
+        QTest::qWait(1000);
+        const QString timeline = tones::timeline(rec.stop(), {1300});
+        QVERIFY2(timeline.count('0') >= 8, qPrintable(timeline));
     }
 };
 

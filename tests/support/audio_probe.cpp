@@ -1,0 +1,194 @@
+#include "audio_probe.h"
+
+#include "platform/wav.h"
+
+#include <QFile>
+#include <QThread>
+#include <QtEndian>
+#include <cmath>
+
+namespace {
+bool serverAnswers()
+{
+    QProcess p;
+    p.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+    return p.waitForFinished(2000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+} // namespace
+
+AudioTestServer::~AudioTestServer() { kill(); }
+
+bool AudioTestServer::start(QString* why)
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    if (!dir_->isValid()) {
+        if (why)
+            *why = QStringLiteral("no temporary folder");
+        return false;
+    }
+    const QString base = dir_->path();
+    // The client library would otherwise start a server of its own while ours restarts.
+    QFile config(base + QStringLiteral("/client.conf"));
+    if (!config.open(QIODevice::WriteOnly))
+        return false;
+    config.write("autospawn = no\n");
+    config.close();
+    qputenv("PULSE_CLIENTCONFIG", config.fileName().toLocal8Bit());
+    qputenv("PULSE_SERVER", QByteArray("unix:") + (base + QStringLiteral("/native")).toLocal8Bit());
+    return launch(why);
+}
+
+bool AudioTestServer::launch(QString* why)
+{
+    const QString base = dir_->path();
+    server_ = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base);
+    env.insert(QStringLiteral("HOME"), base);
+    server_->setProcessEnvironment(env);
+    server_->setStandardOutputFile(QProcess::nullDevice());
+    server_->setStandardErrorFile(QProcess::nullDevice());
+    server_->start(QStringLiteral("pulseaudio"),
+                   {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                    QStringLiteral("--disallow-exit"), QStringLiteral("--use-pid-file=no"),
+                    QStringLiteral("--load=module-native-protocol-unix socket=%1/native").arg(base),
+                    QStringLiteral("--load=module-null-sink sink_name=spk norewinds=1"),
+                    QStringLiteral("--load=module-null-source source_name=mic")});
+    if (!server_->waitForStarted(3000)) {
+        if (why)
+            *why = QStringLiteral("pulseaudio cannot be started");
+        server_.reset();
+        return false;
+    }
+    for (int i = 0; i < 100; ++i) {
+        if (serverAnswers())
+            return true;
+        if (server_->state() == QProcess::NotRunning)
+            break;
+        QThread::msleep(50);
+    }
+    if (why)
+        *why = QStringLiteral("pulseaudio did not answer");
+    kill();
+    return false;
+}
+
+bool AudioTestServer::restart(QString* why)
+{
+    kill();
+    return dir_ && launch(why);
+}
+
+void AudioTestServer::kill()
+{
+    if (!server_)
+        return;
+    server_->kill();
+    server_->waitForFinished(3000);
+    server_.reset();
+}
+
+MonitorRecording::~MonitorRecording()
+{
+    if (rec_) {
+        rec_->kill();
+        rec_->waitForFinished(3000);
+    }
+}
+
+bool MonitorRecording::start()
+{
+    rec_ = std::make_unique<QProcess>();
+    rec_->start(QStringLiteral("parec"),
+                {QStringLiteral("-d"), QStringLiteral("spk.monitor"), QStringLiteral("--raw"),
+                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(Rate),
+                 QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
+    return rec_->waitForStarted(3000);
+}
+
+std::vector<qint16> MonitorRecording::stop()
+{
+    std::vector<qint16> s;
+    if (!rec_)
+        return s;
+    rec_->terminate();
+    rec_->waitForFinished(3000);
+    const QByteArray raw = rec_->readAllStandardOutput();
+    rec_.reset();
+    s.resize(std::size_t(raw.size() / 2));
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = qFromLittleEndian<qint16>(raw.constData() + 2 * i);
+    return s;
+}
+
+namespace tones {
+
+double power(const std::vector<qint16>& s, std::size_t from, std::size_t n, double frequency)
+{
+    const double k = 2 * std::cos(2 * M_PI * frequency / MonitorRecording::Rate);
+    double a = 0, b = 0;
+    for (std::size_t i = from; i < from + n && i < s.size(); ++i) {
+        const double c = s[i] + k * a - b;
+        b = a;
+        a = c;
+    }
+    return a * a + b * b - k * a * b;
+}
+
+QString timeline(const std::vector<qint16>& s, const std::vector<double>& frequencies, int blockMs)
+{
+    static const char marks[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    const std::size_t block = std::size_t(MonitorRecording::Rate) * std::size_t(blockMs) / 1000;
+    QString line;
+    for (std::size_t at = 0; at + block <= s.size(); at += block) {
+        std::size_t best = 0;
+        double top = 0, second = 0;
+        for (std::size_t f = 0; f < frequencies.size(); ++f) {
+            const double p = power(s, at, block, frequencies[f]);
+            if (p > top) {
+                second = top;
+                top = p;
+                best = f;
+            } else if (p > second) {
+                second = p;
+            }
+        }
+        const bool clear = top > 1e9 && top > 4 * second && best < sizeof marks - 1;
+        line += clear ? QChar::fromLatin1(marks[best]) : QChar('.');
+    }
+    return line;
+}
+
+double firstSoundMs(const std::vector<qint16>& s, std::size_t from, int threshold)
+{
+    for (std::size_t i = from; i < s.size(); ++i)
+        if (std::abs(int(s[i])) > threshold)
+            return 1000.0 * double(i) / MonitorRecording::Rate;
+    return -1;
+}
+
+} // namespace tones
+
+QByteArray toneWav(int milliseconds, double frequency, int rate, int channels, int bits, double amplitude)
+{
+    wav::Pcm pcm;
+    pcm.sampleRate = rate;
+    pcm.channels = channels;
+    pcm.sample = bits == 8 ? wav::Sample::UInt8 : bits == 32 ? wav::Sample::Float : wav::Sample::Int16;
+    const qint64 frames = qint64(rate) * milliseconds / 1000;
+    pcm.data.resize(frames * channels * pcm.bytesPerSample());
+    char* out = pcm.data.data();
+    for (qint64 i = 0; i < frames; ++i) {
+        const double v = amplitude * std::sin(2 * M_PI * frequency * double(i) / rate);
+        for (int c = 0; c < channels; ++c) {
+            switch (pcm.sample) {
+            case wav::Sample::UInt8: *out = char(quint8(128 + std::lround(127 * v))); break;
+            case wav::Sample::Int16: qToLittleEndian(qint16(std::lround(32767 * v)), out); break;
+            case wav::Sample::Float: qToLittleEndian(float(v), out); break;
+            case wav::Sample::Int32: qToLittleEndian(qint32(std::lround(2147483647.0 * v)), out); break;
+            }
+            out += pcm.bytesPerSample();
+        }
+    }
+    return wav::encode(pcm);
+}
