@@ -1,5 +1,6 @@
 #include "core/startup.h"
 #include "core/windows.h"
+#include "platform/display.h"
 #include "resources/art.h"
 
 #include <QApplication>
@@ -7,7 +8,9 @@
 
 int main(int argc, char* argv[])
 {
+    display::beginStartGuard("Pindlewick");
     QApplication app(argc, argv);
+    display::endStartGuard();
     QApplication::setApplicationName(QStringLiteral("Pindlewick"));
     QApplication::setOrganizationName(QStringLiteral("Harrowmede"));
     // The close box of a hidden window must not end the run on its own.

@@ -10,6 +10,7 @@
 #include "platform/random.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace ownfile {
@@ -27,8 +28,8 @@ bool loadOwnFile()
     Shared& s = shared();
 
     QFile file(s.WordFilePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(InvalidFile);
+    if (!QFileInfo(s.WordFilePath).isFile() || !file.open(QIODevice::ReadOnly))
+        return fail(InvalidFile); // a folder or a pipe named .txt is no word list
     const QByteArray bytes = file.readAll();
     const bool readError = file.error() != QFileDevice::NoError;
     file.close();

@@ -5,7 +5,8 @@ namespace ownfile {
 QString wordFilePath(const QString& chosen)
 {
     const QString ending = QStringLiteral(".txt");
-    if (chosen.endsWith(ending))
+    // The file dialog offers "UPPER.TXT" under "*.txt" too.
+    if (chosen.endsWith(ending, Qt::CaseInsensitive))
         return chosen;
     const qsizetype at = chosen.indexOf(ending);
     if (at >= 0)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -36,6 +37,10 @@ QString path()
 
 ReadResult read()
 {
+    // Only a regular file is read: opening a pipe put in its place would
+    // wait for a writer forever, before any window is up.
+    if (!QFileInfo(path()).isFile())
+        return ReadResult::CannotOpen;
     QFile file(path());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return ReadResult::CannotOpen;

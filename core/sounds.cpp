@@ -4,6 +4,7 @@
 #include "platform/sound_player.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace sounds {
 
@@ -24,6 +25,9 @@ QString ownWord(const QString& ownFileFolder, const QString& topicFolder, int n)
 void PlaySoundFile(const QString& path)
 {
     // A file that cannot be opened is silent: no message, no default sound.
+    // Only regular files: opening a pipe would wait for a writer forever.
+    if (!QFileInfo(path).isFile())
+        return;
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly))
         return;

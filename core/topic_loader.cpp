@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace topics {
@@ -59,7 +60,7 @@ bool loadTopic()
     s.PicturesFolder = s.AppFolder + (americanPictures ? QStringLiteral("Pictures_US/") : QStringLiteral("Pictures/"));
 
     QFile file(s.WordFilePath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(s.WordFilePath).isFile() || !file.open(QIODevice::ReadOnly))
         return fail(WordListNotFound);
     const QString text = fields::decodeWordFile(file.readAll());
     file.close();

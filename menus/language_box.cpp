@@ -25,6 +25,7 @@ LanguageBox::LanguageBox(QWidget* parent)
 {
     setObjectName(QStringLiteral("LanguageBox"));
     setUpDialogWindow(this, bgr(Grey), Width, Height);
+    useOwnBorder(this);
 
     Label1 = new QLabel(QStringLiteral("?"), this);
     Label1->setFont(fonts::font(QStringLiteral("Times New Roman"), 48, true));

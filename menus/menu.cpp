@@ -126,6 +126,9 @@ Menu::Menu(QWidget* parent)
         }
     }
 
+    for (QWidget* control : Background->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        control->installEventFilter(this);
+
     Timer1 = new Timer(this, OpeningMs);
     Timer2 = new Timer(this, AnimationMs);
     MusicTimer = new Timer(this, MusicDesignMs);
@@ -170,6 +173,11 @@ void Menu::Timer1_Timer()
     // The voice recorder is loaded here once it exists, to find a capture device.
     shared().MusicOn = true;
     MusicTimer->setInterval(MusicStartMs);
+    // The music and the animation belong to the menu on screen.
+    if (!isVisible()) {
+        endOpening();
+        return;
+    }
     MusicTimer->start();
     Timer2->start();
 }
@@ -189,16 +197,54 @@ void Menu::Timer2_Timer()
             tw::setLeft(Picture1[i], tw::left(Picture1[i]) - ShrinkX);
         }
     }
-    if (tw::width(Quarter[0]) < ShrinkX || tw::height(Quarter[0]) < 60) {
-        for (PictureBox* q : Quarter)
-            q->hide();
-        Timer2->stop();
-        showFlagOfVariant();
+    if (tw::width(Quarter[0]) < ShrinkX || tw::height(Quarter[0]) < 60)
+        endOpening();
+}
+
+void Menu::endOpening()
+{
+    for (PictureBox* q : Quarter)
+        q->hide();
+    Timer2->stop();
+    showFlagOfVariant();
+}
+
+bool Menu::coveredByTitle(const QWidget* control) const
+{
+    const QRect r = control->geometry();
+    for (const PictureBox* q : Quarter)
+        if (q->isVisible() && q->geometry().intersects(r))
+            return true;
+    return false;
+}
+
+bool Menu::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key must not press a button the title picture still covers: the
+    // focus starts on "Fastfinger", under the picture.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (control && control->parentWidget() == Background && coveredByTitle(control))
+            return true;
     }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Menu::hideEvent(QHideEvent* e)
+{
+    // Nothing of the menu goes on behind a game: no music, no animation.
+    MusicTimer->stop();
+    if (Timer2->isEnabled())
+        endOpening();
+    QWidget::hideEvent(e);
 }
 
 void Menu::MusicTimer_Timer()
 {
+    if (!isVisible()) {
+        MusicTimer->stop();
+        return;
+    }
     MusicTimer->setInterval(MusicRepeatMs);
     PlayNamedSound(sounds::Music);
 }

@@ -42,6 +42,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override;
     void closeEvent(QCloseEvent*) override;
+    void hideEvent(QHideEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Timer1_Timer();
@@ -53,4 +55,6 @@ private:
     void Command3_Click();
     void Command9_Click();
     void showFlagOfVariant();
+    void endOpening();
+    bool coveredByTitle(const QWidget* control) const;
 };

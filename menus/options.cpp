@@ -43,10 +43,13 @@ constexpr Place Frame1Place{120, 120, 2535, 1695};
 constexpr Place Option1Place{120, 420, 1455, 375};
 constexpr Place Option2Place{120, 780, 1935, 375};
 constexpr Place Option3Place{120, 1140, 1215, 375};
-constexpr Place Frame2Place{2880, 120, 3975, 1455};
+// The speed frame as first laid out (3975 wide) ran 15 twips past the
+// window's right edge and lost its border there: it keeps the level frame's
+// 120 margin instead, and the scroll bar and "Fast" keep their 120 inside it.
+constexpr Place Frame2Place{2880, 120, 3840, 1455};
 constexpr Place Label1Place{120, 390, 1095, 375};
-constexpr Place Label2Place{2880, 390, 975, 375};
-constexpr Place HScroll1Place{120, 840, 3735, 375};
+constexpr Place Label2Place{2745, 390, 975, 375};
+constexpr Place HScroll1Place{120, 840, 3600, 375};
 constexpr Place Check3Place{3240, 1200, 2175, 375};
 constexpr Place Picture2Place{3000, 1680, 3255, 855};
 constexpr Place Option4Place{240, 0, 2295, 345};
@@ -116,6 +119,7 @@ Options::Options(QWidget* parent)
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Pindlewick"));
     setUpDialogWindow(this, bgr(Grey), Width, Height);
+    useOwnBorder(this);
     setFont(fonts::comic(CaptionPoints));
 
     auto radio = [](const char* name, const char* caption, QWidget* parent, const Place& p) {
@@ -139,6 +143,7 @@ Options::Options(QWidget* parent)
     Frame2 = frame("Frame2", "Speed", Frame2Place);
     Label1 = new QLabel(QStringLiteral("Slow"), Frame2);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop); // on one line with "Fast"
     place(Label1, Label1Place);
     Label2 = new QLabel(QStringLiteral("Fast"), Frame2);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -175,10 +180,8 @@ Options::Options(QWidget* parent)
     Command2 = makeButton(this, QStringLiteral("Cancel"), Teal, CaptionPoints);
     Command2->setObjectName(QStringLiteral("Command2"));
     place(Command2, Command2Place);
-    for (QPushButton* b : {Command1, Command2}) {
+    for (QPushButton* b : {Command1, Command2})
         b->setFocusPolicy(Qt::StrongFocus);
-        b->setAutoDefault(true); // Enter presses the button that has the focus
-    }
     connect(Command1, &QPushButton::clicked, this, &Options::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Options::Command2_Click);
 

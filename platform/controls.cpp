@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/picture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -100,6 +101,21 @@ void ColourButton::paintEvent(QPaintEvent*)
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(4, 4, -5, -5));
     }
+}
+
+void ColourButton::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        e->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+QString elidedName(const QString& name, const QFont& font, int widthPx)
+{
+    return QFontMetrics(font).elidedText(name, Qt::ElideRight, std::max(0, widthPx));
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, std::uint32_t backBgr, double points, bool bold)

@@ -42,10 +42,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // Enter presses the focused button, as Space does.
+    void keyPressEvent(QKeyEvent*) override;
 
 private:
     QColor back_;
 };
+
+// A name (or any text from a user) shortened with an ellipsis, whole glyphs
+// only, so that it takes at most widthPx in the font: the text around it stays
+// readable and on its box. Labels that show such text use Qt::PlainText.
+QString elidedName(const QString& name, const QFont& font, int widthPx);
 
 // A command button in the interface font on its back colour.
 QPushButton* makeButton(QWidget* parent, const QString& caption, std::uint32_t backBgr, double points,

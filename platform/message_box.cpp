@@ -3,6 +3,7 @@
 #include "platform/modal_host.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace ui {
@@ -11,6 +12,16 @@ std::function<void()>& beepHook()
 {
     static std::function<void()> hook;
     return hook;
+}
+
+// Room for the window manager's buttons and edges beside the title.
+constexpr int TitleBarAllowancePx = 120;
+
+QFont titleFont()
+{
+    QFont f = QApplication::font();
+    f.setBold(true);
+    return f;
 }
 } // namespace
 
@@ -28,6 +39,13 @@ void messageBox(const QString& text, QWidget* parent)
 {
     beep();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pindlewick"), text, QMessageBox::Ok, parent);
+    // Wide enough for its title beside the title bar's buttons, however
+    // short the message: a message box cannot be given a width directly.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int width = TitleBarAllowancePx + QFontMetrics(titleFont()).horizontalAdvance(box.windowTitle());
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     ModalHost::exec(&box);
 }
 

@@ -3,7 +3,9 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QPainter>
 
 void KeepOnTop(QWidget* window, bool on)
 {
@@ -43,6 +45,58 @@ void setUpDialogWindow(QWidget* dialog, const QColor& colour, int widthTwips, in
     setWindowColour(dialog, colour);
     dialog->setFixedSize(tw::size(widthTwips, heightTwips));
     tw::centreOnScreen(dialog, widthTwips, heightTwips);
+}
+
+namespace {
+// The raised two-pixel border, drawn over the dialog's edge. It takes no
+// clicks and stays above the controls added after it.
+class OwnBorder : public QWidget {
+public:
+    explicit OwnBorder(QWidget* dialog) : QWidget(dialog)
+    {
+        setObjectName(QStringLiteral("OwnBorder"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        dialog->installEventFilter(this);
+        setGeometry(dialog->rect());
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::ChildAdded) {
+            setGeometry(parentWidget()->rect());
+            raise();
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        p.setPen(QColor(0xF0, 0xF0, 0xF0));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(QColor(0x40, 0x40, 0x40));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        const QRect in = r.adjusted(1, 1, -1, -1);
+        p.setPen(Qt::white);
+        p.drawLine(in.topLeft(), in.topRight());
+        p.drawLine(in.topLeft(), in.bottomLeft());
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawLine(in.bottomLeft(), in.bottomRight());
+        p.drawLine(in.topRight(), in.bottomRight());
+    }
+};
+} // namespace
+
+void useOwnBorder(QWidget* dialog)
+{
+    dialog->setWindowFlags((dialog->windowFlags() & ~(Qt::CustomizeWindowHint | Qt::WindowTitleHint))
+                           | Qt::FramelessWindowHint);
+    new OwnBorder(dialog);
 }
 
 void setWindowColour(QWidget* window, const QColor& colour)

@@ -14,6 +14,11 @@ void setUpMainWindow(QWidget* window, const QString& caption, const QColor& colo
 // The dialogs: colour, a fixed client size in twips, centred on the screen.
 void setUpDialogWindow(QWidget* dialog, const QColor& colour, int widthTwips, int heightTwips);
 
+// Dialogs with neither a title nor a control box. Window managers would give
+// them a title bar with a close box that must do nothing, so they get none:
+// the dialog draws its own fixed border, just inside its edge, over its panels.
+void useOwnBorder(QWidget* dialog);
+
 // A window's or panel's back colour.
 void setWindowColour(QWidget* window, const QColor& colour);
 

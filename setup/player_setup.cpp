@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "platform/window.h"
 #include "resources/polish_setup_label.h"
 #include "setup/name_rules.h"
 
@@ -95,6 +96,7 @@ GetNames::GetNames(QWidget* parent)
     // A dialog border with no title bar, no control box and no task-bar entry.
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint)
 {
+    useOwnBorder(this);
     setObjectName(QStringLiteral("GetNames"));
     setAutoFillBackground(true);
     QPalette pal = palette();

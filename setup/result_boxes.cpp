@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -47,6 +48,7 @@ ResultBox::ResultBox(const Layout& layout, QWidget* parent)
     setObjectName(QString::fromLatin1(layout.name));
     setFont(fonts::comic(TextPoints));
     setFixedSize(tw::size(width_, height_));
+    useOwnBorder(this);
     // Centred on the screen once, when created; afterwards callers move it.
     int left = 0, top = 0;
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
@@ -61,6 +63,7 @@ ResultBox::ResultBox(const Layout& layout, QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2->setObjectName(QStringLiteral("Label2"));
     for (QLabel* l : {Label1, Label2}) {
+        l->setTextFormat(Qt::PlainText); // the lines carry players' names
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setWordWrap(true);
     }
@@ -70,6 +73,16 @@ ResultBox::ResultBox(const Layout& layout, QWidget* parent)
     Command1 = makeButton(this, QString::fromLatin1(layout.caption), ButtonColour, TextPoints);
     Command1->setObjectName(QStringLiteral("Command1"));
     placeArray(Command1, layout.button);
+}
+
+void ResultBox::setWinner(const QString& name, const QString& rest)
+{
+    const QFontMetrics fm(Label2->font());
+    // A wrapping line gives the name a line of its own at most; a single
+    // line ends a margin short of the box's right edge.
+    const int room = Label2->wordWrap() ? Label2->width() - 4
+                                        : tw::px(width_ - tw::left(Label2) - 60) - fm.horizontalAdvance(rest);
+    Label2->setText(elidedName(name, Label2->font(), room) + rest);
 }
 
 void ResultBox::closeEvent(QCloseEvent* event)

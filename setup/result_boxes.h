@@ -20,6 +20,10 @@ public:
     QLabel* Label2;        // second line
     QPushButton* Command1; // "Continue" or "OK"
 
+    // The second line as a name and what follows it ("Ann wins!"): a long
+    // name is shortened so that the line stays whole inside the box.
+    void setWinner(const QString& name, const QString& rest);
+
     int boxWidth() const { return width_; }
     int boxHeight() const { return height_; }
 

@@ -132,6 +132,7 @@ GetWords::GetWords(QWidget* parent)
     setObjectName(QStringLiteral("GetWords"));
     setWindowTitle(QStringLiteral("Pindlewick"));
     setUpDialogWindow(this, bgr(Grey), Width, Height);
+    useOwnBorder(this);
     setMouseTracking(true);
 
     // Focus holders first, so the captions lie above them.

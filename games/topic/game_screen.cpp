@@ -140,6 +140,7 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent) : QWidget(pare
 
     ViewerWord = new QLabel(Background);
     ViewerWord->setObjectName(QString::fromLatin1(layout.wordBoxName));
+    ViewerWord->setTextFormat(Qt::PlainText); // own words come from users' files
     ViewerWord->setAutoFillBackground(true);
     QPalette white = ViewerWord->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -392,6 +393,12 @@ void GameScreen::Command6_Click()
 {
     const Shared& s = shared();
     hidePolishLabels();
+    // No words to show (none chosen yet, or an own file was refused): ask
+    // for a topic, as Start does.
+    if (!topicLoaded()) {
+        askForTopic();
+        return;
+    }
     showReadyButtons(false);
     placeRect(Command2, layout_.stopInViewer);
     Command2->show();

@@ -34,6 +34,10 @@ constexpr QRect Pot = {6570, 840, 735, 495};
 constexpr QPoint PlayerLabel[2] = {{2085, 5880}, {8205, 5880}};
 constexpr int ScoreTop = 5880, ScoreWidth = 735, ScoreHeight = 495;
 constexpr int ScoreGap = 120; // between a player label and its score box
+// The widest a player label may grow: player one's score box must end before
+// player two's label, player two's inside the panel (120 to spare each).
+constexpr int PlayerLabelRoom[2] = {PlayerLabel[1].x() - PlayerLabel[0].x() - ScoreGap - ScoreWidth - 120,
+                                    13935 - PlayerLabel[1].x() - ScoreGap - ScoreWidth - 120};
 constexpr QRect PauseButton = {6150, 8880, 1515, 615};
 constexpr std::uint32_t ButtonColour = 0x00C0C000;
 constexpr double ButtonFont = 14.25, LabelFont = 14.25, NumberFont = 18, FirstWordFont = 21.75;
@@ -59,6 +63,7 @@ void keepBlack(QLabel* label)
 QLabel* whiteBox(QWidget* parent, const QFont& font)
 {
     auto* box = new QLabel(parent);
+    box->setTextFormat(Qt::PlainText); // own words come from users' files
     box->setAutoFillBackground(true);
     QPalette pal = box->palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -143,6 +148,7 @@ Snap::Snap(QWidget* parent) : GameScreen(SnapLayout, parent)
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(Background);
         label->setObjectName(i == 0 ? QStringLiteral("PlayA") : QStringLiteral("PlayB"));
+        label->setTextFormat(Qt::PlainText);
         label->setFont(fonts::comic(LabelFont));
         label->setAutoFillBackground(true);
         QPalette pal = label->palette();
@@ -225,14 +231,15 @@ void Snap::refreshScores()
 void Snap::refreshPlayers()
 {
     const Shared& s = shared();
-    const auto caption = [](const QString& name, int key) {
-        return name + QStringLiteral(" (") + (key ? QString(QChar(key)) : QString()) + QLatin1Char(')');
-    };
-    PlayA->setText(caption(s.PlayerOneName, s.PlayerOneKey));
-    PlayB->setText(caption(s.PlayerTwoName, s.PlayerTwoKey));
     QLabel* labels[2] = {PlayA, PlayB};
+    const QString names[2] = {s.PlayerOneName, s.PlayerTwoName};
+    const int keys[2] = {s.PlayerOneKey, s.PlayerTwoKey};
     for (int i = 0; i < 2; ++i) {
+        // A long name is shortened so that its key and score box stay on the board.
+        const QString key = QStringLiteral(" (") + (keys[i] ? QString(QChar(keys[i])) : QString()) + QLatin1Char(')');
         const QFontMetrics fm(labels[i]->font());
+        const int room = tw::px(PlayerLabelRoom[i]) - fm.horizontalAdvance(key);
+        labels[i]->setText(elidedName(names[i], labels[i]->font(), room) + key);
         tw::resize(labels[i], tw::fromPx(fm.horizontalAdvance(labels[i]->text())), tw::fromPx(fm.height()));
         tw::setLeft(ScoreBox[i], tw::left(labels[i]) + tw::width(labels[i]) + ScoreGap);
     }
@@ -465,10 +472,10 @@ void Snap::judgePress()
     gameBox.Label1->setText(verdict);
     if (!p.hasWinner() && s.SoundEffectsOn)
         PlayNamedSound(j.correct ? sounds::DingDong : sounds::Error);
-    pointBox.Label2->setText(PointWinner + QStringLiteral(" wins!"));
+    pointBox.setWinner(PointWinner, QStringLiteral(" wins!"));
     if (p.hasWinner())
-        gameBox.Label2->setText((p.winner() == Player::One ? s.PlayerOneName : s.PlayerTwoName)
-                             + QStringLiteral(" wins that game!"));
+        gameBox.setWinner(p.winner() == Player::One ? s.PlayerOneName : s.PlayerTwoName,
+                          QStringLiteral(" wins that game!"));
 }
 
 void Snap::showResultBox(QWidget* box, int left, int top)

@@ -178,6 +178,8 @@ void TstWordText::ownFilePath_data()
     QTest::newRow("name holding .txt") << "/w/a.txt.b.txt" << "/w/a.txt.b.txt" << "/w/" << "a.txt.b";
     QTest::newRow("root folder") << "/Fruit.txt" << "/Fruit.txt" << "/" << "Fruit";
     QTest::newRow("case kept") << "/w/MyWords.txt" << "/w/MyWords.txt" << "/w/" << "MyWords";
+    QTest::newRow("ending in capitals") << "/w/UPPER.TXT" << "/w/UPPER.TXT" << "/w/" << "UPPER";
+    QTest::newRow("ending in mixed case") << "/w/Fruit.Txt" << "/w/Fruit.Txt" << "/w/" << "Fruit";
     QTest::newRow("other ending, cut after .txt") << "/w/a.txt/b.csv" << "/w/a.txt" << "/w/" << "a";
     QTest::newRow("no .txt: first three characters") << "/home/ann/words.csv" << "/ho" << "" << "";
 }
@@ -189,7 +191,7 @@ void TstWordText::ownFilePath()
     QFETCH(QString, folder);
     QFETCH(QString, name);
     QCOMPARE(ownfile::wordFilePath(chosen), path);
-    if (path.endsWith(QLatin1String(".txt"))) {
+    if (path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
         const ownfile::Place place = ownfile::split(path);
         QCOMPARE(place.folder, folder);
         QCOMPARE(place.name, name);

@@ -387,6 +387,38 @@ private slots:
         QCOMPARE(tw::left(w.ScoreBox[0]), tw::left(w.PlayA) + tw::width(w.PlayA) + 120);
     }
 
+    // The longest names the set-up takes, in wide letters: each label is
+    // shortened so that its key and score box stay whole on the board, and
+    // the result boxes keep their lines inside them.
+    void longNamesAreShortenedToFit()
+    {
+        Shared& s = shared();
+        twoPlayers();
+        s.PlayerOneName = QString(25, QChar('W'));
+        s.PlayerTwoName = QString(25, QChar('M'));
+        loadTopic(9);
+        Snap& w = open();
+        QVERIFY(w.PlayA->text().endsWith(QStringLiteral("\u2026 (A)")));
+        QVERIFY(w.PlayB->text().endsWith(QStringLiteral("\u2026 (L)")));
+        QVERIFY(tw::left(w.ScoreBox[0]) + tw::width(w.ScoreBox[0]) < tw::left(w.PlayB));
+        QVERIFY(tw::left(w.ScoreBox[1]) + tw::width(w.ScoreBox[1]) <= tw::width(w.Background));
+        QCOMPARE(w.PlayA->textFormat(), Qt::PlainText);
+
+        WinPoints& points = Windows::winPoints();
+        points.setWinner(s.PlayerOneName, QStringLiteral(" wins!"));
+        points.fitLabel2();
+        QVERIFY(points.Label2->text().endsWith(QStringLiteral(" wins!")));
+        QVERIFY(points.Label2->geometry().right() < points.width());
+        WinGame& game = Windows::winGame();
+        game.setWinner(s.PlayerTwoName, QStringLiteral(" wins that game!"));
+        const QFontMetrics fm(game.Label2->font());
+        const QString name = game.Label2->text().chopped(QStringLiteral(" wins that game!").size());
+        QVERIFY(fm.horizontalAdvance(name) <= game.Label2->width());
+        // A short name is left whole.
+        game.setWinner(QStringLiteral("Bob"), QStringLiteral(" wins that game!"));
+        QCOMPARE(game.Label2->text(), QStringLiteral("Bob wins that game!"));
+    }
+
     void pointsTooltipFollowsTheLanguage_data()
     {
         QTest::addColumn<int>("language");

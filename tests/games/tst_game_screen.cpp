@@ -209,6 +209,44 @@ private slots:
         QCOMPARE(visibleButtons(w), ReadyButtons);
     }
 
+    // After an own file was refused its words are still in the slots, but
+    // the first is empty: "See the Words" asks for a topic, as Start does.
+    void seeTheWordsWithoutATopicOpensTheChooserInstead()
+    {
+        namePlayers();
+        loadTopic(9);
+        GameScreen& w = open(1);
+        shared().TopicWords[0].clear();
+        int chooserShown = 0;
+        world->respond([&](QWidget* chooser) {
+            ++chooserShown;
+            chooser->hide();
+        });
+        world->sound.played.clear();
+        click(w.Command6);
+        QCOMPARE(chooserShown, 1);
+        QVERIFY(w.ViewerFrame->isHidden() && w.ViewerWord->isHidden());
+        QVERIFY(world->sound.played.isEmpty());
+        QCOMPARE(visibleButtons(w), ReadyButtons);
+    }
+
+    // Enter presses the focused button as Space does: Start, the viewer's
+    // Next, and (in the result boxes) Continue.
+    void enterPressesTheFocusedButton()
+    {
+        namePlayers();
+        loadTopic(9);
+        GameScreen& w = open(4);
+        w.Command6->setFocus();
+        QTest::keyClick(w.Command6, Qt::Key_Return);
+        QCOMPARE(w.ViewerWord->text(), QStringLiteral("word 0"));
+        QCOMPARE(w.focusWidget(), w.Command9);
+        QTest::keyClick(w.Command9, Qt::Key_Enter);
+        QCOMPARE(w.ViewerWord->text(), QStringLiteral("word 1"));
+        QTest::keyClick(w.Command9, Qt::Key_Space);
+        QCOMPARE(w.ViewerWord->text(), QStringLiteral("word 2"));
+    }
+
     void buttonPlaces_data()
     {
         QTest::addColumn<int>("game");

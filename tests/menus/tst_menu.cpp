@@ -229,6 +229,52 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr); // the hourglass is gone again
     }
 
+    // The title picture covers the buttons while the menu opens: keys reach
+    // none of them (the focus starts on one), Enter presses one once it is
+    // uncovered, and nothing of the menu goes on behind the game.
+    void keysReachNoButtonUnderTheTitlePicture()
+    {
+        Menu& menu = Windows::menu();
+        menu.show();
+        menu.Timer1->start();
+        menu.SelectGame[2]->setFocus();
+        QTest::keyClick(menu.SelectGame[2], Qt::Key_Space);
+        VirtualClock::advance(1020);
+        QTest::keyClick(menu.SelectGame[2], Qt::Key_Return);
+        QVERIFY(fake->window.isHidden());
+        QCOMPARE(shared().CurrentGame, 0);
+        QCOMPARE(world->sound.names(), QStringList{"Music.wav"});
+
+        VirtualClock::advance(116 * 20);
+        QVERIFY(!menu.Timer2->isEnabled());
+        QTest::keyClick(menu.SelectGame[2], Qt::Key_Return);
+        QVERIFY(fake->window.isVisible());
+        QCOMPARE(shared().CurrentGame, 3);
+        QCOMPARE(world->sound.names(), (QStringList{"Music.wav", "Blank.wav"}));
+        VirtualClock::advance(60000);
+        QCOMPARE(world->sound.names(), (QStringList{"Music.wav", "Blank.wav"}));
+        QCOMPARE(VirtualClock::running(), 1); // the game's own start timer only
+    }
+
+    void theMusicNeverPlaysBehindAGame()
+    {
+        Menu& menu = Windows::menu();
+        menu.show();
+        menu.Timer1->start();
+        VirtualClock::advance(500);
+        click(menu.SelectGame[2]); // before the opening step
+        fake->start.stop();
+        VirtualClock::advance(120000);
+        QCOMPARE(world->sound.names(), QStringList{"Blank.wav"});
+        QCOMPARE(VirtualClock::running(), 0);
+        QVERIFY(menu.Quarter[0]->isHidden());
+
+        world->sound.played.clear();
+        menu.returnFrom(&fake->window);
+        VirtualClock::advance(20);
+        QCOMPARE(world->sound.names(), QStringList{"Music.wav"});
+    }
+
     void aGameWithoutAWindowIsRefusedWithABeep()
     {
         Menu& menu = Windows::menu();

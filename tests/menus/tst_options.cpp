@@ -114,6 +114,7 @@ private slots:
     void polishLabelPlaces();
     void levelFrameCaptionBand();
     void labelsHidden();
+    void everythingFitsTheWindow();
 
 private:
     // Opens the dialog as a game does and hands it, prepared, to `act`, which
@@ -597,6 +598,28 @@ void TestOptions::labelsHidden()
         shared().InterfaceLanguage = 1;
         moveOver(&d, QPoint(tw::px(6700), tw::px(1700)));
         QVERIFY(shownLabels(d).isEmpty());
+        click(d.Command2);
+    });
+}
+
+// Every control, frames included, lies whole inside the window, and "Slow"
+// and "Fast" stand on one line.
+void TestOptions::everythingFitsTheWindow()
+{
+    prepareFor(1, true);
+    openWith([](Options& d) {
+        const QRect window = d.rect();
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&d))
+                continue;
+            const QRect r(w->mapTo(&d, QPoint(0, 0)), w->size());
+            QVERIFY2(window.contains(r), qPrintable(w->objectName()));
+        }
+        QCOMPARE(d.Label1->mapTo(&d, QPoint(0, 0)).y(), d.Label2->mapTo(&d, QPoint(0, 0)).y());
+        QCOMPARE(d.Label1->alignment() & Qt::AlignVertical_Mask, d.Label2->alignment() & Qt::AlignVertical_Mask);
+        const int right = d.Frame2->width() - d.HScroll1->geometry().right();
+        QCOMPARE(d.Label2->geometry().right(), d.HScroll1->geometry().right());
+        QVERIFY(right > 1);
         click(d.Command2);
     });
 }

@@ -10,10 +10,16 @@
 #include "platform/twips.h"
 #include "testkit.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 void writePreferences(const QByteArray& text)
@@ -162,6 +168,37 @@ private slots:
         StartRoutine(QStringLiteral("/opt/pindlewick"));
         QVERIFY(Windows::menu().isVisible());
         QVERIFY(!shared().UsEnglish);
+    }
+
+    // A pipe where the store belongs: reading it would wait for a writer
+    // before any window is up. It counts as no store: the question is asked
+    // and the answer replaces the pipe.
+    void aPipeInPlaceOfTheStoreIsNotRead()
+    {
+        const QString path = preferences::path();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        // Should the program wait on the pipe after all, this releases it.
+        std::thread release([path] {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+        QElapsedTimer t;
+        t.start();
+        int asked = 0;
+        world->respond([&](QWidget* w) {
+            ++asked;
+            click(qobject_cast<LanguageBox*>(w)->Command2);
+        });
+        StartRoutine(QStringLiteral("/opt/pindlewick"));
+        const qint64 took = t.elapsed();
+        release.join();
+        QVERIFY2(took < 1000, qPrintable(QStringLiteral("start took %1 ms").arg(took)));
+        QCOMPARE(asked, 1);
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(storedPreferences(), QByteArray("UsEnglish=1\nRecorderOpen=0\n"));
     }
 
     void theQuestionCannotBeLeftWithoutAFlag()

@@ -6,6 +6,7 @@
 #include "platform/window.h"
 #include "testkit.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -158,10 +159,11 @@ private slots:
     void aMessageBoxBeepsFirstAndWaitsForOk()
     {
         QString title, text;
-        int beepsBefore = -1;
+        int beepsBefore = -1, width = 0;
         world->respond([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             QVERIFY(box);
+            width = box->width();
             title = box->windowTitle();
             text = box->text();
             beepsBefore = world->beeps;
@@ -173,6 +175,10 @@ private slots:
         QCOMPARE(text, QStringLiteral("  Invalid file ! "));
         QCOMPARE(beepsBefore, 1);
         QCOMPARE(ModalHost::unanswered(), 0);
+        // Wide enough for the title and the title bar's buttons, not cut to "...".
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 100, qPrintable(QString::number(width)));
     }
 
     void keepOnTopNeitherMovesNorHides()

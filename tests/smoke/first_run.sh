@@ -41,7 +41,7 @@ wait_window() {
 pid=$!
 
 # 3135 x 2055 twips.
-question="$(wait_window '^$' 209x137)" || fail "the first-run question (209x137) did not appear"
+question="$(wait_window '' 209x137)" || fail "the first-run question (209x137) did not appear"
 # The British flag: 480,1080 twips, 900 x 600, so its centre is at (62, 92) pixels.
 xdotool mousemove --window "$question" 62 92 click 1
 
