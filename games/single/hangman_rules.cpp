@@ -1,0 +1,206 @@
+#include "games/single/hangman_rules.h"
+
+#include <QStringList>
+
+namespace hangman {
+
+bool isAsciiLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
+QString playedWord(const QString& shown, const QString& capital, bool capitals)
+{
+    return capitals ? capital : shown;
+}
+
+QString mask(const QString& word)
+{
+    QString out = word;
+    for (QChar& c : out)
+        if (isAsciiLetter(c))
+            c = QLatin1Char('-');
+    return out;
+}
+
+QString display(const QString& masked)
+{
+    QString out;
+    out.reserve(masked.size() * 2);
+    for (QChar c : masked) {
+        out += c;
+        out += QLatin1Char(' ');
+    }
+    return out;
+}
+
+QString topicName(const QString& key, bool american)
+{
+    static const QStringList numbered = {"(1)", "(2)", "(3)", "(4)", "(5)"};
+    QString name = key;
+    const QString end = name.right(3);
+    if (numbered.contains(end))
+        name.chop(4);
+    else if (end == QLatin1String(" 1)") || end == QLatin1String(" 2)")) {
+        name.chop(3);
+        name += QLatin1Char(')');
+    } else if (name.startsWith(QLatin1String("Numbers")))
+        name = QStringLiteral("Numbers");
+
+    if (name == QLatin1String("Occupations"))
+        name = QStringLiteral("Jobs");
+    else if (name == QLatin1String("Leisure"))
+        name = QStringLiteral("Hobbies");
+
+    if (american) {
+        if (name == QLatin1String("Colours"))
+            name = QStringLiteral("Colors");
+        else if (name == QLatin1String("Garden"))
+            name = QStringLiteral("Yard");
+        else if (name == QLatin1String("Shops"))
+            name = QStringLiteral("Stores");
+    }
+    return name;
+}
+
+int fill(const QString& word, QString* masked, int letter)
+{
+    int matches = 0;
+    for (qsizetype k = 0; k < word.size() && k < masked->size(); ++k) {
+        const int code = word[k].unicode();
+        if (code == letter || code == letter + 32) {
+            (*masked)[k] = word[k];
+            ++matches;
+        }
+    }
+    return matches;
+}
+
+int letterForKey(int key)
+{
+    if (key >= 'a' && key <= 'z')
+        key -= 32;
+    return key >= FirstLetter && key <= LastLetter ? key : -1;
+}
+
+QChar letterCaption(int code, bool capitals) { return QChar(char16_t(capitals ? code : code + 32)); }
+
+SwingStep swingStep(int frame)
+{
+    static const SwingStep Steps[SwingFrames] = {{0, 1}, {1, 2}, {2, 1}, {1, 0}, {0, 3}, {3, 4}, {4, 3}, {3, 0}};
+    return Steps[((frame % SwingFrames) + SwingFrames) % SwingFrames];
+}
+
+bool Game::letterEnabled(int code) const
+{
+    return code >= FirstLetter && code <= LastLetter && !usedLetters_.contains(code);
+}
+
+QString Game::start(const Rnd& rnd)
+{
+    if (phase_ != Phase::Idle)
+        return {};
+    usedLetters_.clear();
+    wrongGuesses_ = 0;
+    swingFrame_ = 0;
+    secretWord_.clear();
+    maskedWord_.clear();
+    lastTopicIndex_ = single::drawTopic(lastTopicIndex_, rnd);
+    phase_ = Phase::Loading;
+    return single::topicKey(lastTopicIndex_);
+}
+
+bool Game::newWord(std::span<const QString> shown, std::span<const QString> capital, bool capitals, const Rnd& rnd)
+{
+    if (phase_ != Phase::Loading)
+        return false;
+    const int count = int(std::min(shown.size(), capital.size()));
+    if (count < 1) {
+        topicFailed();
+        return false;
+    }
+    secretWordIndex_ = single::drawBelow(count, rnd);
+    secretWord_ = playedWord(shown[secretWordIndex_], capital[secretWordIndex_], capitals);
+    maskedWord_ = mask(secretWord_);
+    // Nothing to guess: found as it stands, or the game could never end.
+    phase_ = maskedWord_ == secretWord_ ? Phase::Won : Phase::Guessing;
+    return true;
+}
+
+void Game::topicFailed()
+{
+    if (phase_ != Phase::Idle)
+        phase_ = Phase::TopicFailed;
+}
+
+Game::Press Game::press(int code)
+{
+    if (!letterEnabled(code))
+        return Press::Ignored;
+    currentLetter_ = code;
+    if (phase_ != Phase::Guessing)
+        return Press::Spoken;
+    phase_ = Phase::Checking;
+    return Press::SpokenAndChecked;
+}
+
+Game::Checked Game::check()
+{
+    Checked c;
+    if (phase_ != Phase::Checking || !letterEnabled(currentLetter_))
+        return c;
+    const int letter = currentLetter_;
+    c.matches = fill(secretWord_, &maskedWord_, letter);
+    if (c.matches > 0) {
+        c.effect = Effect::DingDong;
+        phase_ = maskedWord_ == secretWord_ ? Phase::Won : Phase::Guessing;
+    } else {
+        c.effect = Effect::Error;
+        wrongGuesses_ += 1;
+        if (wrongGuesses_ < MaxWrong)
+            phase_ = Phase::Guessing;
+        else {
+            swingFrame_ = 0;
+            phase_ = Phase::Lost;
+        }
+    }
+    usedLetters_.insert(letter);
+    return c;
+}
+
+bool Game::reveal()
+{
+    if (phase_ != Phase::Won && phase_ != Phase::Lost)
+        return false;
+    maskedWord_ = secretWord_;
+    phase_ = Phase::Revealed;
+    return true;
+}
+
+Game::Final Game::final() const
+{
+    if (won())
+        return {QStringLiteral("You win !"), Effect::Success};
+    return {QStringLiteral("You lose !"), Effect::Laugh};
+}
+
+SwingStep Game::swing()
+{
+    const SwingStep step = swingStep(swingFrame_);
+    swingFrame_ = (swingFrame_ + 1) % SwingFrames;
+    return step;
+}
+
+void Game::reset()
+{
+    phase_ = Phase::Idle;
+    usedLetters_.clear();
+    wrongGuesses_ = 0;
+    swingFrame_ = 0;
+    currentLetter_ = 0;
+    secretWord_.clear();
+    maskedWord_.clear();
+}
+
+} // namespace hangman

@@ -1,0 +1,333 @@
+#include "games/single/jigsaw_rules.h"
+
+#include <algorithm>
+
+namespace jigsaw {
+namespace {
+constexpr QChar Backspace = u'\b';
+constexpr QChar Enter = u'\r';
+constexpr int MiddlePieces[] = {5, 6};
+
+bool isMiddle(int piece)
+{
+    return std::find(std::begin(MiddlePieces), std::end(MiddlePieces), piece) != std::end(MiddlePieces);
+}
+} // namespace
+
+bool isLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return hangman::isAsciiLetter(c) || (u >= 192 && u <= 255);
+}
+
+bool isEditable(QChar wordChar) { return hangman::isAsciiLetter(wordChar); }
+
+QString mask(const QString& word)
+{
+    QString out = word;
+    for (QChar& c : out)
+        if (isEditable(c))
+            c = Gap;
+    return out;
+}
+
+QChar followCase(QChar typed, QChar wordChar)
+{
+    if (!isLetter(typed))
+        return typed;
+    const char16_t w = wordChar.unicode();
+    if (w >= 'A' && w <= 'Z' && typed.isLower())
+        return typed.toUpper();
+    if (w >= 'a' && w <= 'z' && typed.isUpper())
+        return typed.toLower();
+    return typed;
+}
+
+QString banner(const QString& key, bool american)
+{
+    return QStringLiteral("Topic: ") + hangman::topicName(key, american);
+}
+
+std::pair<int, int> openingPieces(const Rnd& rnd)
+{
+    const int p = single::drawAvoiding(PieceCount, rnd, isMiddle);
+    const int q = single::drawAvoiding(PieceCount, rnd, [p](int v) { return isMiddle(v) || v == p; });
+    return {p, q};
+}
+
+AnswerField::AnswerField(const QString& word) : word_(word), text_(mask(word)) {}
+
+Edit AnswerField::keyDown(Key key)
+{
+    switch (key) {
+    case Key::End:
+        cursor_ = length();
+        return Edit::Accepted;
+    case Key::Home:
+        cursor_ = 0;
+        return Edit::Accepted;
+    case Key::Left:
+    case Key::Up:
+        if (cursor_ == 0)
+            return Edit::Ignored;
+        --cursor_;
+        return Edit::Accepted;
+    case Key::Right:
+    case Key::Down:
+        if (atEnd())
+            return Edit::Ignored;
+        ++cursor_;
+        return Edit::Accepted;
+    case Key::Delete:
+        if (atEnd())
+            return Edit::Refused;
+        if (editable(cursor_))
+            text_[cursor_] = Gap;
+        ++cursor_;
+        return Edit::Accepted;
+    }
+    return Edit::Ignored;
+}
+
+Edit AnswerField::keyPress(QChar c)
+{
+    if (c == Backspace)
+        return backspace();
+    if (c == Enter)
+        return Edit::Ignored;
+    return type(c);
+}
+
+Edit AnswerField::backspace()
+{
+    if (cursor_ == 0)
+        return Edit::Refused;
+    if (editable(cursor_ - 1))
+        text_[cursor_ - 1] = Gap;
+    --cursor_;
+    return Edit::Accepted;
+}
+
+Edit AnswerField::type(QChar c)
+{
+    if (atEnd())
+        return Edit::Ignored;
+    const QChar w = word_[cursor_];
+    if (c != w && !isLetter(c))
+        return Edit::Refused;
+    if (editable(cursor_))
+        text_[cursor_] = followCase(c, w);
+    // Over a fixed character the cursor only steps past it.
+    ++cursor_;
+    return Edit::Accepted;
+}
+
+Edit AnswerField::applyText(const QString& text)
+{
+    bool applied = false;
+    bool refused = false;
+    for (QChar c : text) {
+        if (atEnd())
+            break;
+        // Line breaks and other controls of a pasted text are not typing.
+        const Edit e = c.unicode() < 32 ? Edit::Refused : type(c);
+        applied = applied || e == Edit::Accepted;
+        refused = refused || e == Edit::Refused;
+    }
+    return refused ? Edit::Refused : applied ? Edit::Accepted : Edit::Ignored;
+}
+
+Edit AnswerField::clearRange(int from, int to)
+{
+    from = std::clamp(from, 0, length());
+    to = std::clamp(to, 0, length());
+    if (from > to)
+        std::swap(from, to);
+    if (from == to)
+        return Edit::Ignored;
+    for (int k = from; k < to; ++k)
+        if (editable(k))
+            text_[k] = Gap;
+    cursor_ = from;
+    return Edit::Accepted;
+}
+
+void AnswerField::setCursor(int place) { cursor_ = std::clamp(place, 0, length()); }
+
+void AnswerField::keepRightPlaces()
+{
+    cursor_ = -1;
+    for (int k = 0; k < length(); ++k) {
+        if (text_[k] == word_[k])
+            continue;
+        text_[k] = editable(k) ? Gap : word_[k];
+    }
+    for (int k = 0; k < length() && cursor_ < 0; ++k)
+        if (editable(k) && text_[k] == Gap)
+            cursor_ = k;
+    if (cursor_ < 0)
+        cursor_ = 0;
+}
+
+void AnswerField::showWord() { text_ = word_; }
+
+void Game::start()
+{
+    score_ = 0;
+    puzzleNumber_ = 0;
+    field_ = AnswerField();
+    covered_.set();
+    phase_ = Phase::Loading;
+}
+
+QString Game::nextTopic(const Rnd& rnd)
+{
+    if (phase_ != Phase::Loading)
+        return {};
+    puzzleNumber_ += 1;
+    lastTopicIndex_ = single::drawTopic(lastTopicIndex_, rnd);
+    return single::topicKey(lastTopicIndex_);
+}
+
+bool Game::newPuzzle(std::span<const QString> shown, std::span<const QString> capital, bool capitals,
+                     const Rnd& rnd)
+{
+    if (phase_ != Phase::Loading || puzzleNumber_ < 1)
+        return false;
+    const int count = int(std::min(shown.size(), capital.size()));
+    if (count < 1) {
+        topicFailed();
+        return false;
+    }
+    puzzleWordIndex_ = single::drawBelow(count, rnd);
+    field_ = AnswerField(hangman::playedWord(shown[puzzleWordIndex_], capital[puzzleWordIndex_], capitals));
+    covered_.set();
+    const auto [p, q] = openingPieces(rnd);
+    uncover(p);
+    uncover(q);
+    tryNumber_ = 1;
+    wordGuessed_ = false;
+    phase_ = Phase::SettingUp;
+    return true;
+}
+
+void Game::topicFailed()
+{
+    if (phase_ != Phase::Idle)
+        phase_ = Phase::TopicFailed;
+}
+
+bool Game::opened()
+{
+    if (phase_ != Phase::SettingUp)
+        return false;
+    field_.setCursor(0);
+    phase_ = Phase::Answering;
+    return true;
+}
+
+Edit Game::keyDown(Key key) { return acceptingInput() ? field_.keyDown(key) : Edit::Ignored; }
+Edit Game::keyPress(QChar c) { return acceptingInput() ? field_.keyPress(c) : Edit::Ignored; }
+
+Edit Game::typeLetter(int code)
+{
+    if (!acceptingInput() || !hangman::isAsciiLetter(QChar(char16_t(code))))
+        return Edit::Ignored;
+    return field_.type(QChar(char16_t(code)));
+}
+
+Edit Game::applyText(const QString& text) { return acceptingInput() ? field_.applyText(text) : Edit::Ignored; }
+Edit Game::clearRange(int from, int to) { return acceptingInput() ? field_.clearRange(from, to) : Edit::Ignored; }
+
+void Game::setCursor(int place)
+{
+    if (acceptingInput())
+        field_.setCursor(place);
+}
+
+Game::Checked Game::submit()
+{
+    if (!acceptingInput())
+        return {};
+    if (field_.isRight()) {
+        wordGuessed_ = true;
+        phase_ = Phase::PuzzleOver;
+        return {Answer::Right, Effect::None};
+    }
+    const int wasTry = tryNumber_;
+    tryNumber_ += 1;
+    if (wasTry == MaxTries) {
+        wordGuessed_ = false;
+        field_.showWord();
+        phase_ = Phase::PuzzleOver;
+        return {Answer::Lost, Effect::None};
+    }
+    field_.keepRightPlaces();
+    phase_ = Phase::Checking;
+    return {Answer::Wrong, Effect::Error};
+}
+
+int Game::reopen(const Rnd& rnd)
+{
+    if (phase_ != Phase::Checking)
+        return -1;
+    const int piece = single::drawAvoiding(PieceCount, rnd, [this](int p) { return !covered_[p]; });
+    if (piece >= 0)
+        uncover(piece);
+    phase_ = Phase::Answering;
+    return piece;
+}
+
+PuzzleResult Game::result()
+{
+    PuzzleResult r;
+    if (phase_ != Phase::PuzzleOver)
+        return r;
+    phase_ = Phase::Result;
+    if (!wordGuessed_) {
+        r.verdict = QStringLiteral("Too bad !");
+        r.message = QStringLiteral("Try another one !");
+        r.effect = Effect::Uhu;
+        return r;
+    }
+    score_ += 11 - tryNumber_;
+    if (score_ > 80 || (puzzleNumber_ < PuzzleCount && tryNumber_ < 4))
+        r.verdict = QStringLiteral("Well done !");
+    if (puzzleNumber_ == PuzzleCount) {
+        r.message = QStringLiteral("You scored ") + QString::number(score_) + QStringLiteral(" points.");
+        r.effect = Effect::Success;
+    } else {
+        r.message = tryNumber_ == 1
+            ? QStringLiteral("You got it first time.")
+            : QStringLiteral("You got it in ") + QString::number(tryNumber_) + QStringLiteral(" guesses.");
+        r.effect = Effect::DingDong;
+    }
+    return r;
+}
+
+bool Game::finish()
+{
+    if (phase_ != Phase::Result)
+        return false;
+    if (puzzleNumber_ >= PuzzleCount) {
+        reset();
+        return true;
+    }
+    phase_ = Phase::Loading;
+    return false;
+}
+
+void Game::reset()
+{
+    phase_ = Phase::Idle;
+    field_ = AnswerField();
+    covered_.set();
+}
+
+void Game::uncover(int piece)
+{
+    if (piece >= 0 && piece < PieceCount)
+        covered_.reset(piece);
+}
+
+} // namespace jigsaw
