@@ -1,0 +1,177 @@
+#include "games/topic/connections_rules.h"
+
+#include "games/topic/connections_computer.h"
+#include "setup/name_rules.h"
+
+#include <algorithm>
+
+namespace connections {
+
+int lineOwner(const Board& board)
+{
+    int owner = Free;
+    for (const Line& line : Lines)
+        for (int player : {PlayerOne, PlayerTwo})
+            if (board[line.a] == player && board[line.b] == player && board[line.c] == player)
+                owner = player;
+    return owner;
+}
+
+int outcome(const Board& board, int moveNumber)
+{
+    const int owner = lineOwner(board);
+    if (owner != Free)
+        return owner;
+    return moveNumber == FullBoardMoveNumber ? NoOne : 0;
+}
+
+int drawUntil(const Rnd& rnd, const std::function<bool(int)>& accept)
+{
+    for (int draw = 0; draw < MaxDraws; ++draw) {
+        const int value = std::clamp(static_cast<int>(Cells * rnd()), 0, Cells - 1);
+        if (accept(value))
+            return value;
+    }
+    for (int value = 0; value < Cells; ++value)
+        if (accept(value))
+            return value;
+    return NoCell;
+}
+
+Order drawOrder(const Rnd& rnd)
+{
+    Order order{};
+    for (int i = 0; i < Cells; ++i)
+        order[i] = drawUntil(rnd, [&](int v) { return std::find(order.begin(), order.begin() + i, v) == order.begin() + i; });
+    return order;
+}
+
+int starter(int lastWinner, int lastStarter)
+{
+    if (lastWinner == PlayerOne || lastWinner == PlayerTwo)
+        return other(lastWinner);
+    return lastStarter == PlayerOne ? PlayerTwo : PlayerOne;
+}
+
+double wordFontPoints(int length, bool capitals)
+{
+    if (capitals)
+        return length >= 18 ? 12 : length >= 13 ? 13 : 14;
+    return length >= 21 ? 13 : length >= 15 ? 14 : 16;
+}
+
+Game::Game(int lastWinner) : lastStarter_(lastStarterOnCreation(lastWinner)), lastWinner_(lastWinner) {}
+
+void Game::start(const QString& playerOneName, const QString& playerTwoName, int lastWinner, const Rnd& rnd)
+{
+    stop();
+    playerOneName_ = playerOneName;
+    playerTwoName_ = playerTwoName;
+    playOrder_ = drawOrder(rnd);
+    wordOrder_ = drawOrder(rnd);
+    wordShown_.fill(true);
+
+    currentPlayer_ = starter(lastWinner, lastStarter_);
+    lastStarter_ = currentPlayer_;
+    moveNumber_ = FirstMoveNumber;
+    lastWinner_ = 0;
+    state_ = turnState();
+}
+
+void Game::stop()
+{
+    state_ = State::Ready;
+    cellOwner_.fill(Free);
+    wordShown_.fill(false);
+    chosenBox_ = NoCell;
+    chosenCell_ = NoCell;
+    flashTicks_ = 0;
+    flashPhase_ = false;
+}
+
+bool Game::clickWord(int box)
+{
+    if (state_ != State::WaitingForMove || box < 0 || box >= Cells || !wordShown_[box])
+        return false;
+    makeMove(box);
+    return true;
+}
+
+bool Game::computerTick(int difficulty, const Rnd& rnd)
+{
+    if (state_ != State::ComputerThinking)
+        return false;
+    const int cell = ComputerPlayer(cellOwner_, moveNumber_, difficulty, currentPlayer_).chooseCell(rnd);
+    if (cell == NoCell)
+        return false; // a full board has ended the game before it comes here
+    makeMove(boxOf(cell));
+    return true;
+}
+
+void Game::makeMove(int box)
+{
+    chosenBox_ = box;
+    chosenCell_ = cellOf(box);
+    flashTicks_ = 0;
+    flashPhase_ = false;
+    state_ = State::Flashing;
+}
+
+FlashResult Game::flashTick(bool hideUsedWords)
+{
+    if (state_ != State::Flashing)
+        return FlashResult::Running;
+    ++flashTicks_;
+    flashPhase_ = !flashPhase_;
+    if (flashTicks_ < FlashTicksPerMove)
+        return FlashResult::Running;
+
+    if (cellOwner_[chosenCell_] != Free) {
+        // A used word clicked again: the same player chooses again.
+        state_ = turnState();
+        return FlashResult::Taken;
+    }
+    cellOwner_[chosenCell_] = currentPlayer_;
+    if (hideUsedWords)
+        wordShown_[chosenBox_] = false;
+    ++moveNumber_;
+    lastWinner_ = outcome(cellOwner_, moveNumber_);
+    if (lastWinner_ > 0) {
+        state_ = State::GameOver;
+        return FlashResult::Claimed;
+    }
+    currentPlayer_ = other(currentPlayer_);
+    state_ = turnState();
+    return FlashResult::Claimed;
+}
+
+int Game::cellOf(int box) const
+{
+    const auto it = std::find(playOrder_.begin(), playOrder_.end(), wordOrder_.at(box));
+    return it == playOrder_.end() ? NoCell : int(it - playOrder_.begin());
+}
+
+int Game::boxOf(int cell) const
+{
+    const auto it = std::find(wordOrder_.begin(), wordOrder_.end(), playOrder_.at(cell));
+    return it == wordOrder_.end() ? NoCell : int(it - wordOrder_.begin());
+}
+
+bool Game::playedByComputer(int player) const { return nameOf(player) == names::ComputerName; }
+
+QString Game::winnerName() const
+{
+    switch (lastWinner_) {
+    case PlayerOne: return playerOneName_;
+    case PlayerTwo: return playerTwoName_;
+    case NoOne: return QStringLiteral("No-one");
+    default: return QString();
+    }
+}
+
+State Game::turnState() const
+{
+    return playedByComputer(currentPlayer_) ? State::ComputerThinking : State::WaitingForMove;
+}
+
+} // namespace connections

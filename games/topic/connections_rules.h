@@ -1,0 +1,176 @@
+#pragma once
+// Three in a Row's rules without a widget: the board and its lines, the deal
+// of pictures and words, who starts, and one game's flow as a model. The
+// window only shows what the model holds and feeds it the word box clicks and
+// the ticks of its timers; which timer runs follows from the model's state.
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace connections {
+
+// A uniform number in [0, 1) for each call.
+using Rnd = std::function<double()>;
+
+// Cells are numbered 0 1 2 / 3 4 5 / 6 7 8 row by row; word boxes the same way.
+constexpr int Cells = 9;
+constexpr int NoCell = -1;
+
+// Owners of a cell, and the values of LastWinner.
+constexpr int Free = 0;
+constexpr int PlayerOne = 1;
+constexpr int PlayerTwo = 2;
+constexpr int NoOne = 3; // a full board without a line
+
+constexpr int other(int player) { return player == PlayerOne ? PlayerTwo : PlayerOne; }
+
+constexpr int FirstMoveNumber = 1;
+constexpr int FullBoardMoveNumber = 10; // MoveNumber once all nine cells are claimed
+constexpr int FlashTicksPerMove = 9;    // a move's flash ends, and its cell is claimed, on the ninth tick
+
+// A redraw loop gives up after this many draws (see drawUntil).
+constexpr int MaxDraws = 100;
+
+using Board = std::array<int, Cells>; // CellOwner: Free, PlayerOne or PlayerTwo
+using Order = std::array<int, Cells>; // a permutation of 0..8
+
+struct Line {
+    int a, b, c;
+};
+// The order in which a board is searched for a line: rows, columns, diagonals.
+inline constexpr std::array<Line, 8> Lines{{
+    {0, 1, 2}, {3, 4, 5}, {6, 7, 8},
+    {0, 3, 6}, {1, 4, 7}, {2, 5, 8},
+    {0, 4, 8}, {2, 4, 6},
+}};
+
+// The owner of a whole line, or Free. Each line is tested for player one and
+// then player two, and a later find replaces an earlier one (only one player
+// can hold a line in a game, which ends at its first line).
+int lineOwner(const Board& board);
+
+// LastWinner after a claim that left MoveNumber at moveNumber: the owner of a
+// line, else NoOne when the board is full, else 0 (the game goes on).
+int outcome(const Board& board, int moveNumber);
+
+// Draws the integer part of 9 x rnd() until accept() takes it. A random
+// source that keeps giving refused values must not hang the game, so after
+// MaxDraws draws the lowest value that accept() takes is used instead; with
+// a fair source that is as good as never (below 1 in 100 000 even with a
+// single value left). NoCell when accept() takes none of 0..8. Values of
+// rnd() outside [0, 1) count as the nearest end of the range.
+int drawUntil(const Rnd& rnd, const std::function<bool(int)>& accept);
+
+// A random order of 0..8: element by element, each drawn again while it
+// repeats an earlier one.
+Order drawOrder(const Rnd& rnd);
+
+// The player who starts the next game: the loser of the last one when it
+// was won (LastWinner 1 or 2), else the player after the last starter.
+// Any other LastStarter than 1 counts as "player two started", so player
+// one starts the first game of the run.
+int starter(int lastWinner, int lastStarter);
+
+// LastStarter of a window made during the run: a game won earlier
+// (Matchmaker's too) counts as started by its winner.
+constexpr int lastStarterOnCreation(int lastWinner) { return lastWinner > 0 ? lastWinner : 0; }
+
+// Point size of a word box for its word's length in characters.
+double wordFontPoints(int length, bool capitals);
+
+// Where one game is.
+enum class State {
+    Ready,            // no game: tiles shown, word boxes hidden
+    WaitingForMove,   // a human's turn: a click on a shown word box counts
+    ComputerThinking, // the computer's turn: its delay runs, then computerTick()
+    Flashing,         // a chosen word and its picture flash: flashTick() until done
+    GameOver,         // a line or a full board: the result follows, then stop()
+};
+
+// What one flash tick did.
+enum class FlashResult {
+    Running, // the flash goes on; moveLit() tells whether frame and band show
+    Taken,   // the picture was taken before: beep; the same player chooses again
+    Claimed, // the cell is the player's now; state() tells what comes next
+};
+
+// One game of Three in a Row, from the deal to its result.
+class Game {
+public:
+    // lastWinner: LastWinner of the run when the window is made.
+    explicit Game(int lastWinner = 0);
+
+    State state() const { return state_; }
+
+    // Deals pictures and then words from one random source (seeded once by
+    // the caller), picks who starts, and waits for that player's move: the
+    // player named "Computer" is played by the program, whichever side.
+    // lastWinner is the run's LastWinner now (Matchmaker writes it too).
+    void start(const QString& playerOneName, const QString& playerTwoName, int lastWinner, const Rnd& rnd);
+
+    // Clears the board and ends any game; LastWinner and LastStarter stay.
+    void stop();
+
+    // A human click on word box k. It counts only while waiting for a
+    // move and the box is shown; returns whether it did.
+    bool clickWord(int box);
+
+    // The computer's delay has run out: it chooses a free cell for its side
+    // and clicks the word of that cell's picture. Returns false, changing
+    // nothing, when it is no longer the computer's turn.
+    bool computerTick(int difficulty, const Rnd& rnd);
+
+    // A tick of the move's flash. On the ninth the cell is claimed; with
+    // hideUsedWords the word's box is hidden then. Outside a flash a tick
+    // does nothing.
+    FlashResult flashTick(bool hideUsedWords);
+
+    // CellOwner, PlayOrder (the picture of each cell), WordOrder (the word of each box).
+    const Board& cellOwner() const { return cellOwner_; }
+    const Order& playOrder() const { return playOrder_; }
+    const Order& wordOrder() const { return wordOrder_; }
+    bool wordShown(int box) const { return wordShown_.at(box); }
+    // The first cell showing box k's word; the box showing a cell's word.
+    int cellOf(int box) const;
+    int boxOf(int cell) const;
+
+    int chosenBox() const { return chosenBox_; }
+    int chosenCell() const { return chosenCell_; }
+    int moveNumber() const { return moveNumber_; }
+    int currentPlayer() const { return currentPlayer_; }
+    int lastStarter() const { return lastStarter_; }
+    int lastWinner() const { return lastWinner_; }
+    int flashTicks() const { return flashTicks_; }
+    bool flashPhase() const { return flashPhase_; }
+    bool acceptingInput() const { return state_ == State::WaitingForMove; }
+    // The chosen word's band and its cell's frame are shown now.
+    bool moveLit() const { return state_ == State::Flashing && !flashPhase_; }
+
+    QString nameOf(int player) const { return player == PlayerOne ? playerOneName_ : playerTwoName_; }
+    bool playedByComputer(int player) const;
+    // CurrentName: whose turn it is.
+    QString currentName() const { return nameOf(currentPlayer_); }
+    // After the game: the winner's name, or "No-one".
+    QString winnerName() const;
+
+private:
+    void makeMove(int box);
+    State turnState() const;
+
+    State state_ = State::Ready;
+    Board cellOwner_{};
+    Order playOrder_{};
+    Order wordOrder_{};
+    std::array<bool, Cells> wordShown_{};
+    QString playerOneName_, playerTwoName_;
+    int chosenBox_ = NoCell;
+    int chosenCell_ = NoCell;
+    int moveNumber_ = FirstMoveNumber;
+    int currentPlayer_ = PlayerOne;
+    int lastStarter_ = 0;
+    int lastWinner_ = 0;
+    int flashTicks_ = 0;
+    bool flashPhase_ = false;
+};
+
+} // namespace connections
