@@ -70,6 +70,7 @@ void Timer::arm()
 
 void Timer::disarm()
 {
+    held_ = false;
     if (virtual_) {
         auto& v = vstate().armed;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
@@ -84,10 +85,30 @@ void Timer::fire()
     if (inTick_ || !enabled_)
         return;
     inTick_ = true;
+    // The real clock's dispatcher does not re-enter a timer whose tick is
+    // running; on the virtual clock this arming waits the same way.
+    held_ = virtual_;
     QPointer<Timer> self(this);
     emit tick();
-    if (self)
-        inTick_ = false;
+    if (!self)
+        return;
+    inTick_ = false;
+    if (held_) {
+        held_ = false;
+        catchUp(vstate().now);
+    }
+}
+
+// A held timer that fell due is moved on as the real dispatcher moves a late
+// one: an interval after the missed time, or an interval after now.
+void Timer::catchUp(std::int64_t now)
+{
+    if (due_ > now)
+        return;
+    due_ += interval_;
+    if (due_ <= now)
+        due_ = now + interval_;
+    order_ = ++vstate().order;
 }
 
 void VirtualClock::install()
@@ -101,8 +122,10 @@ void VirtualClock::install()
 void VirtualClock::uninstall()
 {
     VirtualState& vs = vstate();
-    for (Timer* t : vs.armed)
+    for (Timer* t : vs.armed) {
         t->virtual_ = false;
+        t->held_ = false;
+    }
     vs.armed.clear();
     vs.installed = false;
 }
@@ -122,7 +145,7 @@ void VirtualClock::advance(std::int64_t ms)
     for (;;) {
         Timer* next = nullptr;
         for (Timer* t : vs.armed) {
-            if (t->inTick_ || t->due_ > target)
+            if (t->held_ || t->due_ > target)
                 continue;
             if (!next || t->due_ < next->due_ || (t->due_ == next->due_ && t->order_ < next->order_))
                 next = t;
@@ -130,11 +153,21 @@ void VirtualClock::advance(std::int64_t ms)
         if (!next)
             break;
         vs.now = std::max(vs.now, next->due_);
+        // Every tick is a pass of the dispatcher, which also moves on the held
+        // timers that fell due.
+        for (Timer* t : vs.armed)
+            if (t->held_)
+                t->catchUp(vs.now);
         next->due_ = vs.now + next->interval_;
         next->order_ = ++vs.order;
         next->fire();
     }
     vs.now = std::max(vs.now, target);
+    // Whatever a test does next (a click, closing a window) is an event,
+    // and the dispatcher passes over the timers once more.
+    for (Timer* t : vs.armed)
+        if (t->held_)
+            t->catchUp(vs.now);
 }
 
 int VirtualClock::running() { return int(vstate().armed.size()); }

@@ -3,8 +3,16 @@
 // an interval in milliseconds, an Enabled switch, a tick on the UI thread.
 // Setting Enabled to true, or changing the interval while enabled, restarts
 // the count. A timer meant to fire once stops itself first in its tick.
-// A timer whose tick is still running (a modal dialog opened from it) does not
-// tick again until that tick returns.
+// A timer whose tick is still running (a modal dialog opened from it) is not
+// re-entered: the ticks that fall due meanwhile are dropped, never delivered
+// late or as a burst. Each time the event loop wakes for something else
+// (another timer's tick, a click, the dialog closing) it moves such a timer
+// on as a late one: to one interval after the due time it missed, or, if that
+// has passed too, to one interval after now. So while other timers tick
+// during the dialog it keeps its regular times; alone, its next tick comes
+// one interval after the dialog closes. A timer restarted inside its own tick
+// counts afresh from there, and its ticks due before the tick returns are
+// dropped too.
 //
 // Timers run on a real clock in the program; tests install the virtual clock
 // and move time with VirtualClock::advance(), which fires every due tick in
@@ -35,10 +43,12 @@ private:
     void arm();
     void disarm();
     void fire();
+    void catchUp(std::int64_t now);
 
     int interval_ = 0;
     bool enabled_ = false;
     bool inTick_ = false;
+    bool held_ = false;        // virtual clock: this arming's tick is running, its due times wait
     bool virtual_ = false;     // armed on the virtual clock
     QTimer* real_ = nullptr;   // created on first real arming
     std::int64_t due_ = 0;     // virtual clock: time of the next tick

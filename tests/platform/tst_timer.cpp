@@ -1,5 +1,7 @@
-// The timer's classic semantics on the virtual clock, modal windows during
-// which other windows' timers keep firing, and the message box.
+// The timer's classic semantics on the virtual clock, what a tick that has
+// a modal window open does to the ticks due meanwhile (on the real clock and
+// the virtual one alike), modal windows during which other windows' timers
+// keep firing, and the message box.
 #include "platform/message_box.h"
 #include "platform/modal_host.h"
 #include "platform/timer.h"
@@ -11,6 +13,65 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+
+// A 100 ms timer whose first tick opens modal windows one after the other,
+// each for its time, while another timer may tick every otherMs; the first
+// stops itself at its third tick. With restart, the first tick restarts its
+// own count before opening a window.
+struct ModalTick {
+    static constexpr int Interval = 100;
+
+    ModalTick(const QList<int>& openMs, int otherMs, bool restart)
+    {
+        other.setInterval(otherMs);
+        QObject::connect(&timer, &Timer::tick, [this, openMs, restart] {
+            ticks << VirtualClock::now() - start;
+            if (ticks.size() == 1) {
+                if (restart)
+                    timer.setInterval(Interval);
+                for (int ms : openMs) {
+                    beforeOpening(ms);
+                    ModalHost::exec(&dialog);
+                }
+                returnedAt = VirtualClock::now() - start;
+            }
+            if (ticks.size() == 3) {
+                timer.stop();
+                other.stop();
+            }
+        });
+    }
+    void begin()
+    {
+        start = VirtualClock::now();
+        timer.start();
+        other.start();
+    }
+    // Times may be off by the clock's jitter: up to earlyMs early, lateMs late.
+    void check(const QList<qint64>& expected, qint64 expectedReturn, int earlyMs, int lateMs) const
+    {
+        const auto near = [=](qint64 at, qint64 want) { return at >= want - earlyMs && at <= want + lateMs; };
+        QStringList at;
+        for (qint64 t : ticks)
+            at << QString::number(t);
+        const QString seen = QStringLiteral("ticks at %1; back from the window at %2").arg(at.join(QStringLiteral(", "))).arg(returnedAt);
+        QVERIFY2(ticks.size() == expected.size(), qPrintable(seen));
+        for (int k = 0; k < ticks.size(); ++k)
+            QVERIFY2(near(ticks[k], expected[k]), qPrintable(seen));
+        QVERIFY2(near(returnedAt, expectedReturn), qPrintable(seen));
+        QVERIFY(!dialog.isVisible());
+    }
+
+    Timer timer{nullptr, Interval};
+    Timer other{nullptr, 0};
+    QDialog dialog;
+    std::function<void(int ms)> beforeOpening = [](int) {};
+    qint64 start = 0;
+    QList<qint64> ticks;
+    qint64 returnedAt = -1;
+};
 
 class TimerTest : public QObject {
     Q_OBJECT
@@ -135,25 +196,67 @@ private slots:
         QCOMPARE(ModalHost::unanswered(), 0);
     }
 
-    void aTickThatOpensAModalWindowIsNotReentered()
+    // The ticks that fall due while a timer's own tick has a modal window
+    // open are dropped. The next one comes at the timer's regular time when
+    // other timers tick meanwhile (each wakes the loop, which moves the timer
+    // on), else one interval after the window closes; a timer restarted in
+    // its tick keeps the times of the restart. The real clock decides; the
+    // virtual one must give the same times.
+    void aTickWithAModalWindowOpen_data()
     {
-        Timer t(nullptr, 10);
-        QDialog dialog;
-        int ticks = 0;
-        connect(&t, &Timer::tick, [&] {
-            ++ticks;
-            ModalHost::exec(&dialog);
-        });
+        QTest::addColumn<QList<int>>("openMs");
+        QTest::addColumn<int>("otherMs");
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<QList<qint64>>("ticks");
+        QTest::addColumn<qint64>("returnedAt");
+        using Ms = QList<int>;
+        using At = QList<qint64>;
+        QTest::newRow("open less than an interval") << Ms{50} << 0 << false << At{100, 200, 300} << qint64(150);
+        QTest::newRow("open 350 ms, alone") << Ms{350} << 0 << false << At{100, 550, 650} << qint64(450);
+        QTest::newRow("open 350 ms, another timer at 30 ms") << Ms{350} << 30 << false << At{100, 500, 600} << qint64(450);
+        QTest::newRow("open 350 ms, restarted in its tick") << Ms{350} << 0 << true << At{100, 500, 600} << qint64(450);
+        // Closing the first window moves the timer on to 550, where the
+        // second leaves it.
+        QTest::newRow("open 350 ms, then 70 ms") << Ms{350, 70} << 0 << false << At{100, 550, 650} << qint64(520);
+    }
+    void aTickWithAModalWindowOpen()
+    {
+        QFETCH(QList<int>, openMs);
+        QFETCH(int, otherMs);
+        QFETCH(bool, restart);
+        QFETCH(QList<qint64>, ticks);
+        QFETCH(qint64, returnedAt);
+
+        world.reset(); // the real clock and a real nested event loop
+        QVERIFY(!VirtualClock::installed());
+        {
+            ModalTick real(openMs, otherMs, restart);
+            real.beforeOpening = [&](int ms) { QTimer::singleShot(ms, Qt::PreciseTimer, &real.dialog, &QWidget::hide); };
+            QEventLoop loop;
+            QObject::connect(&real.timer, &Timer::tick, &loop, [&] {
+                if (real.ticks.size() == ticks.size())
+                    loop.quit();
+            }, Qt::QueuedConnection);
+            QTimer::singleShot(3000, &loop, &QEventLoop::quit); // a safety net only
+            real.begin();
+            loop.exec();
+            // A millisecond early at most (rounding), late by a scheduling delay.
+            real.check(ticks, returnedAt, 2, 40);
+        }
+        if (QTest::currentTestFailed())
+            return;
+
+        world = std::make_unique<TestWorld>();
+        ModalTick virt(openMs, otherMs, restart);
+        int shown = 0;
         world->respond([&](QWidget* w) {
-            VirtualClock::advance(100); // the opening timer is still in its tick
+            VirtualClock::advance(openMs.at(shown++));
             w->hide();
         });
-        t.start();
-        VirtualClock::advance(10);
-        QCOMPARE(ticks, 1); // not re-entered while its modal window was open
-        // The ticks it missed meanwhile come as one, not as a burst of ten.
-        VirtualClock::advance(0);
-        QCOMPARE(ticks, 2);
+        virt.begin();
+        VirtualClock::advance(ticks.last());
+        virt.check(ticks, returnedAt, 0, 0);
+        QCOMPARE(VirtualClock::running(), 0);
     }
 
     void aMessageBoxBeepsFirstAndWaitsForOk()
