@@ -132,7 +132,7 @@ void TstLoaders::wordCountsByKey()
     QCOMPARE(s.ScratchPath, app.path() + "Pictures/" + folder + "/" + folder + QString::number(count - 1) + ".jpg");
     QVERIFY(!s.OwnFileInUse);
     QVERIFY(!s.SetupCancelled);
-    QVERIFY(Windows::dummy().Picture1->pixmap().isNull()); // tested, then cleared
+    QVERIFY(Windows::get<Dummy>().Picture1->pixmap().isNull()); // tested, then cleared
 }
 
 void TstLoaders::wordFormsFromCodes()
@@ -253,7 +253,7 @@ void TstLoaders::topicFaults()
     QCOMPARE(messages, QStringList{message + Title});
     QCOMPARE(world.beeps, 1);
     QVERIFY(s.TopicWords[0].isEmpty());
-    QVERIFY(Windows::dummy().Picture1->pixmap().isNull());
+    QVERIFY(Windows::get<Dummy>().Picture1->pixmap().isNull());
 }
 
 void TstLoaders::ownFileNineEntries()
@@ -279,7 +279,7 @@ void TstLoaders::ownFileNineEntries()
     QCOMPARE(s.OwnFileFolder, app.path() + "mine/");
     QCOMPARE(s.TopicFolder, QStringLiteral("Garden"));
     QCOMPARE(s.ScratchPath, app.path() + "mine/Garden5.jpg");
-    QVERIFY(Windows::dummy().Picture1->pixmap().isNull());
+    QVERIFY(Windows::get<Dummy>().Picture1->pixmap().isNull());
 }
 
 void TstLoaders::ownFileRedrawsRepeats()
@@ -384,7 +384,7 @@ void TstLoaders::ownFileMissingPicture()
         QVERIFY(s.OwnFileInUse); // set before the pictures; the empty first word is what counts
         QCOMPARE(s.ScratchPath, app.path() + "w6.jpg");
     }
-    QVERIFY(Windows::dummy().Picture1->pixmap().isNull());
+    QVERIFY(Windows::get<Dummy>().Picture1->pixmap().isNull());
 }
 
 void TstLoaders::ownFileEncodings_data()
@@ -454,7 +454,7 @@ void TstLoaders::variantSwitchReloadsKeptTopic()
     s.OwnFileInUse = ownFile;
     s.CurrentTopic = topic;
     s.PreviousGame = std::int16_t(previousGame);
-    Menu& menu = Windows::menu();
+    Menu& menu = Windows::get<Menu>();
 
     menu.Command2->click(); // to American English
     QVERIFY(s.UsEnglish);

@@ -196,6 +196,9 @@ private slots:
         QTest::newRow("Expert at 1499: 5246.5 to 5246") << 1499 << 3 << 524;
         QTest::newRow("Expert at 1001: 3503.5 to 3504") << 1001 << 3 << 350;
         QTest::newRow("Expert at 1003: 3510.5 to 3510") << 1003 << 3 << 351;
+        // The rows above come out the same if the half is dropped; here the
+        // rounding carries into the tens: 3559.5 to 3560 is 356, not 355.
+        QTest::newRow("Expert at 1017: 3559.5 to 3560") << 1017 << 3 << 356;
         QTest::newRow("Expert at 1000") << 1000 << 3 << 350;
         QTest::newRow("Beginner at 2500") << 2500 << 1 << 2250;
         QTest::newRow("no level counts as Intermediate") << 1500 << 0 << 900;

@@ -1,7 +1,7 @@
 // The topic chooser driven through its controls: showing, selecting,
 // choosing (click and "OK", double-click, Enter), the arrow keys, "Other"
 // with the open-file dialog, and the Polish picture labels.
-#include "../core/fixtures.h"
+#include "fixtures.h"
 #include "../support/testkit.h"
 #include "core/catalogue.h"
 #include "core/shared.h"
@@ -118,7 +118,7 @@ void TstTopicChooser::cleanup()
 
 void TstTopicChooser::run(const std::function<void(GetWords&)>& body)
 {
-    GetWords& w = Windows::getWords();
+    GetWords& w = Windows::get<GetWords>();
     messages_.clear();
     world_->respond([this, &w, body](QWidget* shown) {
         if (auto* box = qobject_cast<QMessageBox*>(shown)) {
@@ -474,7 +474,7 @@ void TstTopicChooser::polishLabels()
 
 void TstTopicChooser::layout()
 {
-    GetWords& w = Windows::getWords();
+    GetWords& w = Windows::get<GetWords>();
     QCOMPARE(w.size(), tw::size(GetWords::Width, GetWords::Height));
     // Spot checks of the grid: column lefts, row tops, and entries out of index order.
     const struct {

@@ -1,6 +1,6 @@
 #include "fixtures.h"
 
-#include "../support/testkit.h"
+#include "testkit.h"
 
 #include <QBuffer>
 #include <QImage>
