@@ -6,12 +6,15 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/hover_labels.h"
 #include "platform/message_box.h"
+#include "platform/modal_host.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "platform/window.h"
 #include "resources/polish_setup_label.h"
 #include "setup/name_rules.h"
+#include "setup/on_screen_keyboard.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -25,7 +28,6 @@
 namespace {
 constexpr std::uint32_t Grey = 0x00E0E0E0;
 constexpr std::uint32_t ButtonColour = 0x00C0C000;
-constexpr std::uint32_t KeyColour = 0x00FF8080;
 constexpr double TextPoints = 12;
 
 struct Place {
@@ -51,17 +53,20 @@ constexpr Place Picture2Place{120, 2640, 10245, 1080};
 constexpr int PolishLabelWidth[2] = {1350, 1275};
 constexpr int PolishLabelHeight[2] = {255, 240};
 
-// On-screen keyboard, inside Picture2.
-constexpr int KeyWidth = 585, KeyHeight = 525;
+// On-screen keyboard, inside Picture2: code, left, top (b really sits at
+// 600, 15 twips over c).
 constexpr int SecondRow = 525;
-constexpr Place EnterPlace{9360, 0, 705, 1050};
-constexpr double LetterPoints = 15.75, SignPoints = 20.25, EnterPoints = 24, DeletePoints = 9.75;
-// Lefts of the keys a to m, then ', space, delete; and n to z, then -, <, >.
-// (b really sits at 600, 15 twips over c.)
-constexpr int TopRowLefts[16] = {0, 600, 1170, 1755, 2340, 2925, 3510, 4095, 4680, 5265, 5850, 6435, 7020, 7605, 8190, 8775};
-constexpr int BottomRowLefts[16] = {0, 585, 1170, 1755, 2340, 2925, 3510, 4095, 4680, 5265, 5850, 6435, 7020, 7605, 8190, 8775};
-constexpr int EnterKey = 0, LeftKey = 1, RightKey = 2, DeleteKey = 3;
-constexpr int Space = 32, Apostrophe = 39, Hyphen = 45;
+constexpr OnScreenKey Keys[] = {
+    {'a', 0, 0}, {'b', 600, 0}, {'c', 1170, 0}, {'d', 1755, 0}, {'e', 2340, 0}, {'f', 2925, 0}, {'g', 3510, 0},
+    {'h', 4095, 0}, {'i', 4680, 0}, {'j', 5265, 0}, {'k', 5850, 0}, {'l', 6435, 0}, {'m', 7020, 0},
+    {keys::Apostrophe, 7605, 0}, {keys::Space, 8190, 0}, {keys::Delete, 8775, 0},
+    {'n', 0, SecondRow}, {'o', 585, SecondRow}, {'p', 1170, SecondRow}, {'q', 1755, SecondRow},
+    {'r', 2340, SecondRow}, {'s', 2925, SecondRow}, {'t', 3510, SecondRow}, {'u', 4095, SecondRow},
+    {'v', 4680, SecondRow}, {'w', 5265, SecondRow}, {'x', 5850, SecondRow}, {'y', 6435, SecondRow},
+    {'z', 7020, SecondRow}, {keys::Hyphen, 7605, SecondRow}, {keys::CaretLeft, 8190, SecondRow},
+    {keys::CaretRight, 8775, SecondRow},
+    {keys::Enter, 9360, 0, keys::EnterWidth, keys::EnterHeight},
+};
 
 // Polish hover label of the Keyboard button.
 constexpr int LabelDelayMs = 700;
@@ -71,26 +76,29 @@ constexpr int ShortWindowLimit = 2715, LabelMaxTopInShortWindow = 2355;
 constexpr int OpeningMs = 20;
 
 void place(QWidget* w, const Place& p) { tw::place(w, p.left, p.top, p.width, p.height); }
-
-QString keyText(int code) { return code == 0 ? QString() : QString(QChar(code)); }
 } // namespace
 
-const std::array<int, 33>& GetNames::keyCodes()
+GetNames::Outcome GetNames::ask(bool withKeys, bool opening)
 {
-    static const std::array<int, 33> codes = [] {
-        std::array<int, 33> c{};
-        int n = 0;
-        for (int k = EnterKey; k <= DeleteKey; ++k)
-            c[n++] = k;
-        for (int k = 'a'; k <= 'z'; ++k)
-            c[n++] = k;
-        c[n++] = Space;
-        c[n++] = Apostrophe;
-        c[n++] = Hyphen;
-        return c;
-    }();
-    return codes;
+    GetNames& w = Windows::get<GetNames>();
+    for (QWidget* c : {static_cast<QWidget*>(w.Label3), static_cast<QWidget*>(w.Label4),
+                       static_cast<QWidget*>(w.TextBox[names::FirstKey]),
+                       static_cast<QWidget*>(w.TextBox[names::SecondKey])})
+        c->setVisible(withKeys);
+    if (opening) {
+        w.Command1->setEnabled(false);
+        if (shared().PlayerOneName.isEmpty())
+            w.TextBox[names::FirstName]->clear();
+    }
+    // A showing that ends other than by OK or Cancel (the program ending)
+    // changes nothing.
+    w.outcome_ = Outcome::Cancelled;
+    w.Timer2->start();
+    ModalHost::exec(&w);
+    return w.outcome_;
 }
+
+QPushButton* GetNames::Letter(int code) const { return Keyboard->key(code); }
 
 GetNames::GetNames(QWidget* parent)
     // A dialog border with no title bar, no control box and no task-bar entry.
@@ -165,36 +173,10 @@ GetNames::GetNames(QWidget* parent)
     Picture2 = new PictureBox(this, bgr(Grey));
     Picture2->setObjectName(QStringLiteral("Picture2"));
     place(Picture2, Picture2Place);
-    auto key = [this](int code, const QString& caption, const QFont& font, const Place& p, const char* tip) {
-        QPushButton* k = makeButton(Picture2, caption, KeyColour, LetterPoints, true);
-        k->setObjectName(QStringLiteral("Letter%1").arg(code));
-        k->setFont(font);
-        k->setFocusPolicy(Qt::NoFocus); // the box keeps its caret and selection
-        k->setToolTip(tip ? QString::fromUtf8(tip) : QString());
-        k->setMouseTracking(true);
-        k->installEventFilter(this);
-        place(k, p);
-        k->hide();
-        connect(k, &QPushButton::clicked, this, [this, code] { Letter_Click(code); });
-        Letter[code] = k;
-    };
-    const QFont letterFont = fonts::comic(LetterPoints, true);
-    const QFont signFont = fonts::comic(SignPoints, true);
-    // Return and delete arrows: the symbol fonts' glyphs from the plain sans.
-    const QFont enterFont = fonts::font(QStringLiteral("DejaVu Sans"), EnterPoints, true);
-    const QFont deleteFont = fonts::font(QStringLiteral("DejaVu Sans"), DeletePoints);
-    for (int i = 0; i < 13; ++i) {
-        key('a' + i, keyText('a' + i), letterFont, {TopRowLefts[i], 0, KeyWidth, KeyHeight}, nullptr);
-        key('n' + i, keyText('n' + i), letterFont, {BottomRowLefts[i], SecondRow, KeyWidth, KeyHeight}, nullptr);
-    }
-    key(Apostrophe, QStringLiteral("'"), signFont, {TopRowLefts[13], 0, KeyWidth, KeyHeight}, "apostrophe");
-    key(Space, QString(), letterFont, {TopRowLefts[14], 0, KeyWidth, KeyHeight}, "space");
-    key(DeleteKey, QStringLiteral("\u21E6"), deleteFont, {TopRowLefts[15], 0, KeyWidth, KeyHeight}, "delete");
-    key(Hyphen, QStringLiteral("-"), signFont, {BottomRowLefts[13], SecondRow, KeyWidth, KeyHeight}, "hyphen");
-    key(LeftKey, QStringLiteral("<"), signFont, {BottomRowLefts[14], SecondRow, KeyWidth, KeyHeight}, "Move cursor left");
-    key(RightKey, QStringLiteral(">"), signFont, {BottomRowLefts[15], SecondRow, KeyWidth, KeyHeight},
-        "Move cursor right");
-    key(EnterKey, QStringLiteral("\u23CE"), enterFont, EnterPlace, "Enter");
+    Keyboard = new OnScreenKeyboard(Picture2, Keys);
+    Keyboard->setKeysVisible(false);
+    connect(Keyboard, &OnScreenKeyboard::pressed, this, &GetNames::Letter_Click);
+    connect(Keyboard, &OnScreenKeyboard::hovered, this, &GetNames::hidePolishLabels);
 
     for (int i = 0; i < 2; ++i) {
         auto* l = new PictureBox(this, QColor(0xFF, 0xFF, 0xE1));
@@ -207,10 +189,14 @@ GetNames::GetNames(QWidget* parent)
         PolishLabel[i] = l;
     }
 
+    Hover = new HoverLabels(this, LabelDelayMs);
+    TimerLabel = Hover->TimerLabel;
+    Hover->add(0, PolishLabel[0]);
+    Hover->add(1, PolishLabel[1]);
+    Hover->place = [this](int) { return labelPlace(); };
+
     Timer2 = new Timer(this, OpeningMs);
-    TimerLabel = new Timer(this, LabelDelayMs);
     connect(Timer2, &Timer::tick, this, &GetNames::Timer2_Timer);
-    connect(TimerLabel, &Timer::tick, this, &GetNames::TimerLabel_Timer);
 }
 
 bool GetNames::fastfinger() const { return shared().CurrentGame == 1; }
@@ -219,12 +205,6 @@ void GetNames::setWindowHeight(int twips)
 {
     height_ = twips;
     setFixedSize(tw::size(Width, twips));
-}
-
-void GetNames::showKeys(bool on)
-{
-    for (int code : keyCodes())
-        Letter[code]->setVisible(on);
 }
 
 void GetNames::setKeyboardTooltip(bool shown)
@@ -298,7 +278,7 @@ void GetNames::Timer2_Timer()
 
     if (s.ShowKeyboard) {
         setWindowHeight(KeyboardHeight);
-        showKeys(true);
+        Keyboard->setKeysVisible(true);
         setKeyboardTooltip(true);
     } else {
         setKeyboardTooltip(false);
@@ -418,7 +398,7 @@ void GetNames::Command1_Click()
     s.NamesEntered = true;
     if (fastfinger())
         s.KeysEntered = true;
-    emit playersConfirmed();
+    outcome_ = Outcome::Confirmed;
     hide();
 }
 
@@ -435,11 +415,13 @@ void GetNames::Command2_Click()
     c.playerOneKey = s.PlayerOneKey;
     c.playerTwoKey = s.PlayerTwoKey;
     hide();
-    if (names::cancelKeepsGame(c))
+    if (names::cancelKeepsGame(c)) {
+        outcome_ = Outcome::Cancelled;
         return;
+    }
+    // The caller takes its game back to the menu.
     s.SetupCancelled = true;
-    if (Timer* back = Windows::game(s.CurrentGame).backToMenuTimer)
-        back->start();
+    outcome_ = Outcome::CancelledIncomplete;
 }
 
 void GetNames::Command3_Click()
@@ -448,11 +430,11 @@ void GetNames::Command3_Click()
     if (height_ != KeyboardHeight) {
         setWindowHeight(KeyboardHeight);
         shared().ShowKeyboard = true;
-        showKeys(true);
+        Keyboard->setKeysVisible(true);
         setKeyboardTooltip(true);
     } else {
         setWindowHeight(HiddenKeysHeight);
-        showKeys(false);
+        Keyboard->setKeysVisible(false);
         shared().ShowKeyboard = false;
         setKeyboardTooltip(false);
     }
@@ -469,7 +451,7 @@ void GetNames::Letter_Click(int code)
     if (ActiveBox < 0 || !TextBox[ActiveBox]->isEnabled())
         return;
     QLineEdit* box = TextBox[ActiveBox];
-    if (code == EnterKey) {
+    if (code == keys::Enter) {
         const names::SetupState state{fastfinger(), shared().TwoPlayers, Command1->isEnabled()};
         const names::Move move = names::onScreenEnter(ActiveBox, state);
         moveOn(static_cast<int>(move));
@@ -478,61 +460,32 @@ void GetNames::Letter_Click(int code)
             Command1_Click();
         return;
     }
-    const int caret = box->cursorPosition();
-    switch (code) {
-    case LeftKey:
-        if (caret > 0)
-            box->setCursorPosition(caret - 1);
-        break;
-    case RightKey:
-        if (caret < box->text().size())
-            box->setCursorPosition(caret + 1);
-        break;
-    case DeleteKey:
-        if (caret > 0) {
-            box->setText(box->text().remove(caret - 1, 1));
-            box->setCursorPosition(caret - 1);
-        }
-        break;
-    case Space:
-    case Apostrophe:
-    case Hyphen:
-        box->insert(QString(QChar(code)));
-        break;
-    default:
-        box->insert(QString(names::onScreenLetter(box->text(), names::isKeyBox(ActiveBox), QChar(code))));
-    }
+    const QChar typed = keys::isLetter(code)
+                            ? names::onScreenLetter(box->text(), names::isKeyBox(ActiveBox), QChar(char16_t(code)))
+                            : QChar(char16_t(code));
+    OnScreenKeyboard::edit(box, code, typed);
     box->setFocus();
 }
 
-void GetNames::hidePolishLabels()
-{
-    for (PictureBox* l : PolishLabel)
-        l->hide();
-}
+void GetNames::hidePolishLabels() { Hover->hideAll(true); }
 
 void GetNames::armPolishLabel(QPoint pixelsInButton)
 {
-    if (shared().InterfaceLanguage != 4 || PolishLabel[0]->isVisible() || PolishLabel[1]->isVisible())
+    if (shared().InterfaceLanguage != 4 || Hover->isShowing(0) || Hover->isShowing(1))
         return;
-    HoverX = tw::fromPx(pixelsInButton.x());
-    HoverY = tw::fromPx(pixelsInButton.y());
-    TimerLabel->start();
+    // The label that says what the button does now: show or hide the keyboard.
+    Hover->arm(KeyboardLabelIndex, QPoint(tw::fromPx(pixelsInButton.x()), tw::fromPx(pixelsInButton.y())));
 }
 
-void GetNames::TimerLabel_Timer()
+QPoint GetNames::labelPlace() const
 {
-    TimerLabel->stop();
-    PictureBox* label = PolishLabel[KeyboardLabelIndex];
-    int top = tw::top(Command3) + HoverY + LabelBelowPointer;
-    int left = tw::left(Command3) + HoverX - LabelLeftOfPointer;
+    int top = tw::top(Command3) + Hover->HoverY + LabelBelowPointer;
+    int left = tw::left(Command3) + Hover->HoverX - LabelLeftOfPointer;
     if (left < LabelMinLeft)
         left = LabelMinLeft;
     if (height_ <= ShortWindowLimit && top > LabelMaxTopInShortWindow)
         top = LabelMaxTopInShortWindow;
-    tw::move(label, left, top);
-    label->raise();
-    label->show();
+    return {left, top};
 }
 
 bool GetNames::eventFilter(QObject* watched, QEvent* event)
@@ -541,10 +494,7 @@ bool GetNames::eventFilter(QObject* watched, QEvent* event)
         if (watched == Command3) {
             armPolishLabel(static_cast<QMouseEvent*>(event)->position().toPoint());
         } else if (watched == PolishLabel[0] || watched == PolishLabel[1]) {
-            TimerLabel->stop();
-            hidePolishLabels();
-        } else if (watched->parent() == Picture2) {
-            hidePolishLabels();
+            Hover->hideAll();
         }
         return false;
     }
@@ -564,8 +514,7 @@ void GetNames::mouseMoveEvent(QMouseEvent* event)
 {
     // Only over the window itself: moves over its controls arrive here too.
     if (!childAt(event->position().toPoint())) {
-        TimerLabel->stop();
-        hidePolishLabels();
+        Hover->hideAll();
     }
     QWidget::mouseMoveEvent(event);
 }

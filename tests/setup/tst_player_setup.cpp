@@ -1,10 +1,13 @@
 // The player set-up window: typing, the on-screen keyboard, duplicate keys,
-// OK and Cancel, the keyboard's visibility and the Polish hover label.
+// OK and Cancel as the entry point reports them, the keyboard's visibility
+// and the Polish hover label.
 #include "core/shared.h"
 #include "core/windows.h"
 #include "platform/controls.h"
+#include "platform/modal_host.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "setup/on_screen_keyboard.h"
 #include "setup/player_setup.h"
 #include "testkit.h"
 
@@ -19,19 +22,6 @@
 #include <QTestEventList>
 
 namespace {
-// Stand-ins for the four topic games' windows: only their back-to-menu timers matter.
-struct FakeGames {
-    QWidget windows[5];
-    Timer* backToMenu[5] = {};
-};
-FakeGames* fakes = nullptr;
-
-template <int N>
-Windows::GameWindow reachFake()
-{
-    return {&fakes->windows[N], nullptr, fakes->backToMenu[N]};
-}
-
 // Answers the duplicate-key message and keeps its text.
 struct MessageCatcher {
     QStringList texts;
@@ -58,6 +48,9 @@ private slots:
     void init();
     void cleanup();
 
+    void keysAtTheirPlaces_data();
+    void keysAtTheirPlaces();
+
     void typing_data();
     void typing();
     void onScreenKeys_data();
@@ -70,6 +63,9 @@ private slots:
     void onScreenEnterPressesOkOnceComplete();
     void cancel_data();
     void cancel();
+    void askConfirms();
+    void askPrepares_data();
+    void askPrepares();
     void keyboardIsKeptBetweenShowings();
     void keyboardTooltips_data();
     void keyboardTooltips();
@@ -82,41 +78,56 @@ private:
     GetNames& open(int game);
 
     std::unique_ptr<TestWorld> world;
-    FakeGames games;
 };
 
-void TestPlayerSetup::init()
-{
-    world = std::make_unique<TestWorld>();
-    fakes = &games;
-    for (int g = 1; g <= 4; ++g) {
-        delete games.backToMenu[g];
-        games.backToMenu[g] = new Timer(nullptr, 20);
-    }
-    Windows::registerGame(1, reachFake<1>);
-    Windows::registerGame(2, reachFake<2>);
-    Windows::registerGame(3, reachFake<3>);
-    Windows::registerGame(4, reachFake<4>);
-}
+void TestPlayerSetup::init() { world = std::make_unique<TestWorld>(); }
 
-void TestPlayerSetup::cleanup()
-{
-    for (int g = 1; g <= 4; ++g) {
-        delete games.backToMenu[g];
-        games.backToMenu[g] = nullptr;
-    }
-    world.reset();
-}
+void TestPlayerSetup::cleanup() { world.reset(); }
 
 GetNames& TestPlayerSetup::open(int game)
 {
     shared().CurrentGame = std::int16_t(game);
-    GetNames& w = Windows::getNames();
+    GetNames& w = Windows::get<GetNames>();
     w.Timer2->start();
     w.show();
     QApplication::setActiveWindow(&w);
     VirtualClock::advance(20);
     return w;
+}
+
+void TestPlayerSetup::keysAtTheirPlaces_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QRect>("place"); // twips inside Picture2
+    QTest::newRow("a") << int('a') << QRect(0, 0, 585, 525);
+    QTest::newRow("b") << int('b') << QRect(600, 0, 585, 525);
+    QTest::newRow("m") << int('m') << QRect(7020, 0, 585, 525);
+    QTest::newRow("apostrophe") << 39 << QRect(7605, 0, 585, 525);
+    QTest::newRow("space") << 32 << QRect(8190, 0, 585, 525);
+    QTest::newRow("delete") << 3 << QRect(8775, 0, 585, 525);
+    QTest::newRow("n") << int('n') << QRect(0, 525, 585, 525);
+    QTest::newRow("o") << int('o') << QRect(585, 525, 585, 525);
+    QTest::newRow("z") << int('z') << QRect(7020, 525, 585, 525);
+    QTest::newRow("hyphen") << 45 << QRect(7605, 525, 585, 525);
+    QTest::newRow("caret left") << 1 << QRect(8190, 525, 585, 525);
+    QTest::newRow("caret right") << 2 << QRect(8775, 525, 585, 525);
+    QTest::newRow("Enter") << 0 << QRect(9360, 0, 705, 1050);
+}
+
+void TestPlayerSetup::keysAtTheirPlaces()
+{
+    QFETCH(int, code);
+    QFETCH(QRect, place);
+    GetNames& w = Windows::get<GetNames>();
+    QPushButton* key = w.Letter(code);
+    QVERIFY(key);
+    QCOMPARE(key->parentWidget(), w.Picture2);
+    QCOMPARE(key->objectName(), QStringLiteral("Letter%1").arg(code));
+    QCOMPARE(QRect(tw::left(key), tw::top(key), tw::width(key), tw::height(key)), place);
+    // The keys start hidden; letters are small.
+    QVERIFY(!key->isVisibleTo(&w));
+    if (keys::isLetter(code))
+        QCOMPARE(key->text(), QString(QChar(code)));
 }
 
 void TestPlayerSetup::typing_data()
@@ -197,8 +208,8 @@ void TestPlayerSetup::onScreenKeys()
     w.TextBox[box]->setFocus();
     QCOMPARE(w.ActiveBox, box);
     for (int k : keys) {
-        QVERIFY(w.Letter[k]->isVisible());
-        click(w.Letter[k]);
+        QVERIFY(w.Letter(k)->isVisible());
+        click(w.Letter(k));
     }
     QCOMPARE(w.TextBox[box]->text(), text);
     // The box keeps the focus through the clicks.
@@ -320,13 +331,13 @@ void TestPlayerSetup::onScreenEnterPressesOkOnceComplete()
     shared().ShowKeyboard = true;
     GetNames& w = open(4);
     for (int k : {'a', 'l'})
-        click(w.Letter[k]);
-    click(w.Letter[0]);
+        click(w.Letter(k));
+    click(w.Letter(0));
     QVERIFY(w.isVisible());
     QCOMPARE(w.ActiveBox, 1);
     for (int k : {'b', 'o'})
-        click(w.Letter[k]);
-    click(w.Letter[0]);
+        click(w.Letter(k));
+    click(w.Letter(0));
     QVERIFY(!w.isVisible());
     QCOMPARE(shared().PlayerOneName, QStringLiteral("Al"));
     QCOMPARE(shared().PlayerTwoName, QStringLiteral("Bo"));
@@ -334,14 +345,14 @@ void TestPlayerSetup::onScreenEnterPressesOkOnceComplete()
     // With both names there, Enter in the first name moves on and closes at once.
     GetNames& again = open(4);
     QCOMPARE(again.ActiveBox, 0);
-    click(again.Letter[0]);
+    click(again.Letter(0));
     QVERIFY(!again.isVisible());
 }
 
 void TestPlayerSetup::cancel_data()
 {
     QTest::addColumn<int>("game");
-    QTest::addColumn<bool>("storedBefore"); // a completed, confirmed set-up exists
+    QTest::addColumn<bool>("storedBefore"); // a completed, confirmed set-up exists: Change Players
     QTest::addColumn<bool>("emptyAName");   // the first name box is emptied before Cancel
     QTest::addColumn<bool>("backToMenu");
     for (int game = 1; game <= 4; ++game) {
@@ -369,18 +380,106 @@ void TestPlayerSetup::cancel()
         s.NamesEntered = true;
         s.KeysEntered = true;
     }
-    GetNames& w = open(game);
-    if (emptyAName)
-        w.TextBox[0]->clear();
-    click(w.Command2);
+    s.CurrentGame = std::int16_t(game);
+    int shown = 0;
+    world->respond([&](QWidget* w) {
+        auto* setup = qobject_cast<GetNames*>(w);
+        QVERIFY(setup);
+        ++shown;
+        VirtualClock::advance(20); // its opening
+        if (emptyAName)
+            setup->TextBox[0]->clear();
+        click(setup->Command2);
+    });
+    const GetNames::Outcome outcome = GetNames::ask(game == 1, !storedBefore);
 
-    QVERIFY(!w.isVisible());
+    QCOMPARE(shown, 1);
+    QCOMPARE(ModalHost::unanswered(), 0);
+    QVERIFY(!Windows::get<GetNames>().isVisible());
+    QCOMPARE(outcome, backToMenu ? GetNames::Outcome::CancelledIncomplete : GetNames::Outcome::Cancelled);
     QCOMPARE(s.SetupCancelled, backToMenu);
-    for (int g = 1; g <= 4; ++g)
-        QCOMPARE(games.backToMenu[g]->isEnabled(), backToMenu && g == game);
     // Cancel never changes the stored players.
     QCOMPARE(s.PlayerOneName, storedBefore ? QStringLiteral("Ann") : QString());
     QCOMPARE(s.PlayerTwoName, storedBefore ? QStringLiteral("Bob") : QString());
+    QCOMPARE(s.NamesEntered, storedBefore);
+}
+
+void TestPlayerSetup::askConfirms()
+{
+    Shared& s = shared();
+    s.CurrentGame = 3;
+    world->respond([](QWidget* w) {
+        auto* setup = qobject_cast<GetNames*>(w);
+        QVERIFY(setup);
+        VirtualClock::advance(20);
+        QTest::keyClicks(setup->TextBox[0], "ann");
+        QTest::keyClick(setup->TextBox[0], Qt::Key_Return);
+        QTest::keyClicks(setup->TextBox[1], "bob");
+        QTest::keyClick(setup->TextBox[1], Qt::Key_Return); // complete: presses OK
+    });
+    QCOMPARE(GetNames::ask(false, true), GetNames::Outcome::Confirmed);
+    QCOMPARE(ModalHost::unanswered(), 0);
+    QCOMPARE(s.PlayerOneName, QStringLiteral("Ann"));
+    QCOMPARE(s.PlayerTwoName, QStringLiteral("Bob"));
+    QVERIFY(s.NamesEntered);
+    QVERIFY(!s.SetupCancelled);
+
+    // Change Players, confirmed by the on-screen Enter as soon as it is complete.
+    s.ShowKeyboard = true;
+    world->respond([](QWidget* w) {
+        auto* setup = qobject_cast<GetNames*>(w);
+        QVERIFY(setup);
+        QApplication::setActiveWindow(setup); // as the window system does: its boxes take the focus
+        VirtualClock::advance(20);
+        QVERIFY(setup->Command1->isEnabled());
+        QCOMPARE(setup->ActiveBox, 0);
+        click(setup->Letter(keys::Enter));
+    });
+    QCOMPARE(GetNames::ask(false, false), GetNames::Outcome::Confirmed);
+    QCOMPARE(ModalHost::unanswered(), 0);
+    QCOMPARE(s.PlayerOneName, QStringLiteral("Ann"));
+}
+
+void TestPlayerSetup::askPrepares_data()
+{
+    QTest::addColumn<bool>("withKeys");
+    QTest::addColumn<bool>("opening");
+    QTest::addColumn<QString>("storedFirst");  // PlayerOneName
+    QTest::addColumn<QString>("firstBoxShown"); // before the opening fills the boxes
+    QTest::newRow("opening, Fastfinger, nobody stored") << true << true << "" << "";
+    QTest::newRow("opening, a first player stored") << false << true << "Ann" << "Left over";
+    QTest::newRow("Change Players, Fastfinger") << true << false << "Ann" << "Left over";
+    QTest::newRow("Change Players, no first player") << false << false << "" << "Left over";
+}
+
+void TestPlayerSetup::askPrepares()
+{
+    QFETCH(bool, withKeys);
+    QFETCH(bool, opening);
+    QFETCH(QString, storedFirst);
+    QFETCH(QString, firstBoxShown);
+    Shared& s = shared();
+    s.CurrentGame = withKeys ? 1 : 2;
+    s.PlayerOneName = storedFirst;
+    // What an earlier showing may have left.
+    GetNames& w = Windows::get<GetNames>();
+    w.TextBox[0]->setText(QStringLiteral("Left over"));
+    w.Command1->setEnabled(true);
+    for (QWidget* c : {static_cast<QWidget*>(w.Label3), static_cast<QWidget*>(w.TextBox[3])})
+        c->setVisible(!withKeys);
+
+    world->respond([&](QWidget* shown) {
+        QCOMPARE(shown, &w);
+        for (QWidget* c : std::initializer_list<QWidget*>{w.Label3, w.Label4, w.TextBox[2], w.TextBox[3]})
+            QCOMPARE(c->isVisibleTo(&w), withKeys);
+        QCOMPARE(w.Command1->isEnabled(), !opening);
+        QCOMPARE(w.TextBox[0]->text(), firstBoxShown);
+        VirtualClock::advance(20); // the opening fills the box from what is stored
+        QCOMPARE(w.TextBox[0]->text(), storedFirst);
+        click(w.Command2);
+    });
+    GetNames::ask(withKeys, opening);
+    QCOMPARE(ModalHost::unanswered(), 0);
 }
 
 void TestPlayerSetup::keyboardIsKeptBetweenShowings()
@@ -388,26 +487,27 @@ void TestPlayerSetup::keyboardIsKeptBetweenShowings()
     GetNames& w = open(2);
     QCOMPARE(w.windowHeight(), GetNames::FirstHeight);
     QCOMPARE(w.height(), tw::px(2595));
-    QVERIFY(!w.Letter['a']->isVisible());
+    QVERIFY(!w.Letter('a')->isVisible());
 
     click(w.Command3);
     QCOMPARE(w.windowHeight(), GetNames::KeyboardHeight);
     QCOMPARE(w.height(), tw::px(3885));
     QVERIFY(shared().ShowKeyboard);
-    for (int code : GetNames::keyCodes())
-        QVERIFY2(w.Letter[code]->isVisible(), qPrintable(QString::number(code)));
+    QCOMPARE(w.Keyboard->codes().size(), std::size_t(33));
+    for (int code : w.Keyboard->codes())
+        QVERIFY2(w.Letter(code)->isVisible(), qPrintable(QString::number(code)));
     QCOMPARE(QApplication::focusWidget(), w.TextBox[0]); // the focus goes back to the box
 
     click(w.Command2);
     GetNames& again = open(2);
     QCOMPARE(again.windowHeight(), GetNames::KeyboardHeight);
-    QVERIFY(again.Letter['z']->isVisible());
+    QVERIFY(again.Letter('z')->isVisible());
 
     click(again.Command3);
     QCOMPARE(again.windowHeight(), GetNames::HiddenKeysHeight);
     QCOMPARE(again.height(), tw::px(2700));
     QVERIFY(!shared().ShowKeyboard);
-    QVERIFY(!again.Letter['z']->isVisible());
+    QVERIFY(!again.Letter('z')->isVisible());
 }
 
 void TestPlayerSetup::keyboardTooltips_data()
@@ -490,7 +590,7 @@ void TestPlayerSetup::polishHoverLabel()
 
 void TestPlayerSetup::languageTable()
 {
-    GetNames& w = Windows::getNames();
+    GetNames& w = Windows::get<GetNames>();
     w.applyLanguageTable(2);
     QCOMPARE(w.Label1->toolTip(), QStringLiteral(" Nom du premier joueur? "));
     QCOMPARE(w.Label2->toolTip(), QStringLiteral(" Nom du deuxième joueur? "));
