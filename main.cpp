@@ -1,4 +1,5 @@
-#include "core/startup.h"
+#include "app/startup.h"
+#include "app/windows.h"
 #include "core/windows.h"
 #include "platform/display.h"
 #include "resources/art.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     // The close box of a hidden window must not end the run on its own.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    app::registerWindows();
     StartRoutine(QCoreApplication::applicationDirPath());
     // Every window takes the program's icon; drawn once the menu is up, so it
     // costs nothing on the way to the first picture.

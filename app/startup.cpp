@@ -1,7 +1,8 @@
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include "core/preferences.h"
 #include "core/shared.h"
+#include "core/variant.h"
 #include "core/windows.h"
 #include "menus/language_box.h"
 #include "menus/menu.h"
@@ -19,12 +20,11 @@ void StartRoutine(const QString& programFolder)
 {
     Shared& s = shared();
     s.AppFolder = withTrailingSlash(programFolder);
-    s.SoundsFolder = s.AppFolder + QStringLiteral("Sounds/");
-    s.PicturesFolder = s.AppFolder + QStringLiteral("Pictures/");
+    variant::applyFolders();
     s.RecorderOpen = false;
 
     if (preferences::read() == preferences::ReadResult::CannotOpen) {
-        LanguageBox& question = Windows::languageBox();
+        LanguageBox& question = Windows::get<LanguageBox>();
         question.Timer1->start();
         ModalHost::exec(&question);
         s.RecorderOpen = false;
@@ -33,12 +33,11 @@ void StartRoutine(const QString& programFolder)
 
     s.setStartingValues();
 
-    Menu& menu = Windows::menu();
+    Menu& menu = Windows::get<Menu>();
     for (PictureBox* q : menu.Quarter)
         tw::resize(q, Menu::QuarterWidth, Menu::QuarterHeight);
 
-    if (s.UsEnglish)
-        s.SoundsFolder = s.AppFolder + QStringLiteral("Sounds_US/");
+    variant::applyFolders(); // the stored variant's sounds; pictures wait for a topic
 
     menu.Timer1->start();
     menu.show();

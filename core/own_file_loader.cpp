@@ -70,7 +70,7 @@ bool loadOwnFile()
     s.OwnFileFolder = place.folder;
     s.TopicFolder = place.name;
 
-    Dummy& dummy = Windows::dummy();
+    Dummy& dummy = Windows::get<Dummy>();
     for (int k = 0; k < 9; ++k) {
         s.ScratchPath = s.OwnFileFolder + s.TopicFolder + QString::number(s.PictureNumbers[k]) + QStringLiteral(".jpg");
         if (!dummy.loadPicture(s.ScratchPath)) {

@@ -4,6 +4,7 @@
 #include "core/dummy.h"
 #include "core/fields.h"
 #include "core/shared.h"
+#include "core/variant.h"
 #include "core/windows.h"
 #include "core/word_forms.h"
 #include "platform/message_box.h"
@@ -55,9 +56,8 @@ bool loadTopic()
 {
     Shared& s = shared();
     s.OwnFileInUse = false;
-    s.WordFilePath = s.AppFolder + (s.UsEnglish ? QStringLiteral("Words_US.txt") : QStringLiteral("Words_UK.txt"));
-    const bool americanPictures = s.UsEnglish && catalogue::usesAmericanPictures(s.CurrentTopic);
-    s.PicturesFolder = s.AppFolder + (americanPictures ? QStringLiteral("Pictures_US/") : QStringLiteral("Pictures/"));
+    s.WordFilePath = variant::wordListPath();
+    variant::applyFolders();
 
     QFile file(s.WordFilePath);
     if (!QFileInfo(s.WordFilePath).isFile() || !file.open(QIODevice::ReadOnly))
@@ -78,7 +78,7 @@ bool loadTopic()
     }
     s.SetupCancelled = false;
 
-    Dummy& dummy = Windows::dummy();
+    Dummy& dummy = Windows::get<Dummy>();
     for (int k = 0; k < s.WordCount; ++k) {
         s.ScratchPath = s.PicturesFolder + s.TopicFolder + QLatin1Char('/') + s.TopicFolder + QString::number(k)
                         + QStringLiteral(".jpg");

@@ -1,54 +1,52 @@
 #pragma once
 // Every window is created on first use and afterwards only shown and hidden,
-// so its controls and state survive between showings. This registry creates
-// each one on first touch.
-class Menu;
-class LanguageBox;
-class Dummy;
-class GetWords;
-class WinPoints;
-class WinGame;
-class MemMatch;
-class GetNames;
-class Snap;
-class Memory;
-class Connections;
-class Guessing;
-class Options;
+// so its controls and state survive between showings. This registry makes
+// each window on first touch and keeps it until the run ends or a test resets
+// them all. It knows no window: a window's type is its key, so a new window
+// needs no entry here.
+#include <QWidget>
+#include <typeindex>
+
 class Timer;
-class QWidget;
 
 namespace Windows {
 
-Menu& menu();
-LanguageBox& languageBox();
-Dummy& dummy();
-GetNames& getNames();
-WinPoints& winPoints();
-WinGame& winGame();
-MemMatch& memMatch();
-GetWords& getWords();
-Snap& snap();
-Memory& memory();
-Connections& connections();
-Guessing& guessing();
-Options& options();
-// The voice recorder window; null until the program has one.
-QWidget* voiceRecorder();
+namespace detail {
+QWidget* find(std::type_index type);
+void keep(std::type_index type, QWidget* window);
+} // namespace detail
 
-// A game window as other windows reach it: the window, the timer that
-// prepares it once it is on screen, and (topic games) the timer that takes it
-// back to the menu. Null window for a game that has none yet.
+// The one window of type W, made on first touch.
+template <class W>
+W& get()
+{
+    if (QWidget* w = detail::find(typeid(W)))
+        return *static_cast<W*>(w);
+    auto* w = new W;
+    detail::keep(typeid(W), w);
+    return *w;
+}
+
+// The window of type W if it has been made, else null (asking makes nothing).
+template <class W>
+W* existing()
+{
+    return static_cast<W*>(detail::find(typeid(W)));
+}
+
+// Deletes every window made so far, the latest first, so that the next touch
+// starts afresh.
+void destroyAll();
+
+// The game windows by game number (CurrentGame 1 to 7) as other windows
+// reach them: the window and the timer that prepares it once it is on screen.
+// The program's composition root fills this table; tests may put stand-ins in.
 struct GameWindow {
     QWidget* window = nullptr;
     Timer* startTimer = nullptr;
-    Timer* backToMenuTimer = nullptr;
 };
-GameWindow game(int currentGame);
-// Tests put a stand-in in place of a game's window (nullptr restores it).
-void registerGame(int currentGame, GameWindow (*reach)());
-
-// Tests: deletes every window created so far, so the next touch starts afresh.
-void destroyAll();
+using GameReach = GameWindow (*)();
+void registerGame(int currentGame, GameReach reach); // nullptr: no window for that game
+GameWindow game(int currentGame);                     // null window when none is registered
 
 } // namespace Windows

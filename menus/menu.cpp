@@ -5,6 +5,7 @@
 #include "core/shared.h"
 #include "core/sounds.h"
 #include "core/topic_loader.h"
+#include "core/variant.h"
 #include "core/windows.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
@@ -20,7 +21,6 @@
 namespace {
 // Background panel and where it is kept centred.
 constexpr int BackgroundWidth = 13935, BackgroundHeight = 10305;
-constexpr int BackgroundHalfWidth = 7050, BackgroundHalfHeight = 5280;
 
 constexpr int ButtonWidth = 2535, GameButtonHeight = 735, OtherButtonHeight = 615;
 constexpr int LeftColumn = 1080, RightColumn = 10440;
@@ -62,16 +62,8 @@ constexpr int OpeningMs = 1000, AnimationMs = 20, MusicStartMs = 20, MusicRepeat
 } // namespace
 
 Menu::Menu(QWidget* parent)
-    : QWidget(parent)
+    : MainWindow({"Menu", "Pindlewick", Qt::white, BackgroundWidth, BackgroundHeight}, parent)
 {
-    setObjectName(QStringLiteral("Menu"));
-    setUpMainWindow(this, QStringLiteral("Pindlewick"), Qt::white, Width, Height);
-
-    Background = new PictureBox(this, Qt::white);
-    Background->setObjectName(QStringLiteral("Background"));
-    Background->setFocusPolicy(Qt::ClickFocus);
-    tw::place(Background, 0, 0, BackgroundWidth, BackgroundHeight);
-
     for (int i = 0; i < 7; ++i) {
         const GameButton& g = GameButtons[i];
         SelectGame[i] = makeButton(Background, QString::fromLatin1(g.caption), g.colour, GameFont);
@@ -137,17 +129,7 @@ Menu::Menu(QWidget* parent)
     connect(MusicTimer, &Timer::tick, this, &Menu::MusicTimer_Timer);
 }
 
-void Menu::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    centrePanel(Background, this, BackgroundHalfWidth, BackgroundHalfHeight);
-}
-
-void Menu::closeEvent(QCloseEvent* e)
-{
-    e->ignore();
-    Command1_Click();
-}
+void Menu::closing() { Command1_Click(); }
 
 void Menu::showFlagOfVariant()
 {
@@ -319,11 +301,9 @@ void Menu::Command2_Click()
     Command2->hide();
     Command3->show();
     Background->loadPicture(s.PicturesFolder + QStringLiteral("Front_US.bmp"));
-    s.SoundsFolder = s.AppFolder + QStringLiteral("Sounds_US/");
-    s.WordFilePath = s.AppFolder + QStringLiteral("Words_US.txt");
+    s.WordFilePath = variant::wordListPath();
     reloadKeptTopic();
-    if (catalogue::usesAmericanPictures(s.CurrentTopic))
-        s.PicturesFolder = s.AppFolder + QStringLiteral("Pictures_US/");
+    variant::applyFolders(); // American pictures only for the topics drawn for America
     preferences::write();
     Background->setFocus();
 }
@@ -334,10 +314,9 @@ void Menu::Command3_Click()
     s.UsEnglish = false;
     Command3->hide();
     Command2->show();
-    s.SoundsFolder = s.AppFolder + QStringLiteral("Sounds/");
-    s.PicturesFolder = s.AppFolder + QStringLiteral("Pictures/");
+    variant::applyFolders();
     Background->loadPicture(s.PicturesFolder + QStringLiteral("Front_UK.bmp"));
-    s.WordFilePath = s.AppFolder + QStringLiteral("Words_UK.txt");
+    s.WordFilePath = variant::wordListPath();
     reloadKeptTopic();
     preferences::write();
     Background->setFocus();

@@ -3,23 +3,22 @@
 // in four shrinking into the corners to reveal the front picture, plays the
 // background music, and offers the games, the notes, the English-variant
 // switch, music on/off and the end of the program.
-#include <QWidget>
+#include "platform/main_window.h"
+
 #include <array>
 
 class PictureBox;
 class QPushButton;
 class Timer;
 
-class Menu : public QWidget {
+class Menu : public MainWindow {
     Q_OBJECT
 public:
     // Layout, in twips.
-    static constexpr int Width = 14010, Height = 10560;
     static constexpr int QuarterWidth = 6960, QuarterHeight = 5145;
 
     explicit Menu(QWidget* parent = nullptr);
 
-    PictureBox* Background;
     std::array<QPushButton*, 7> SelectGame;
     QPushButton* Command1; // "End"
     QPushButton* Command2; // British flag: switch to American
@@ -40,8 +39,7 @@ public:
     void returnFrom(QWidget* game);
 
 protected:
-    void resizeEvent(QResizeEvent*) override;
-    void closeEvent(QCloseEvent*) override;
+    void closing() override;
     void hideEvent(QHideEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

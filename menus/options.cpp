@@ -3,11 +3,11 @@
 #include "core/shared.h"
 #include "core/translation.h"
 #include "core/windows.h"
-#include "games/topic/snap.h"
 #include "menus/options_rules.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/hover_labels.h"
 #include "platform/modal_host.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
@@ -196,6 +196,10 @@ Options::Options(QWidget* parent)
         label->hide();
         PolishLabel[entry.index] = label;
     }
+    Hover = new HoverLabels(this, LabelDelayMs);
+    TimerLabel = Hover->TimerLabel;
+    for (int i = 0; i < Labels; ++i)
+        Hover->add(i, PolishLabel[i]);
 
     // Every part of the window reports the pointer's moves to the hover rules.
     std::vector<QWidget*> watched = {this,    Frame1,  Frame2,  Frame3,  Picture2, Option1,  Option2,
@@ -218,15 +222,12 @@ Options::Options(QWidget* parent)
 
     Timer1 = new Timer(this, OpeningMs);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    TimerLabel = new Timer(this, LabelDelayMs);
-    TimerLabel->setObjectName(QStringLiteral("TimerLabel"));
     connect(Timer1, &Timer::tick, this, &Options::Timer1_Timer);
-    connect(TimerLabel, &Timer::tick, this, &Options::TimerLabel_Timer);
 }
 
 void Options::open()
 {
-    Options& dialog = Windows::options();
+    Options& dialog = Windows::get<Options>();
     dialog.Timer1->start();
     ModalHost::exec(&dialog);
 }
@@ -291,15 +292,15 @@ void Options::Command1_Click()
     else if (Option3->isChecked())
         s.Difficulty = 3;
     // With two players no level is selected and the stored one stays.
-    // Fastfinger's deal and computer timers follow at once, whichever game the
-    // level was changed in: the computer's timer is set nowhere else after
-    // the Fastfinger window is made.
-    Windows::snap().applySpeed();
     if (!Picture2->isHidden())
         s.HideUsedWords = Option4->isChecked();
     s.CapitalLetters = Option6->isChecked();
     if (!Check3->isHidden())
         s.ShowKeyboard = Check3->isChecked();
+    // Fastfinger's deal and computer timers follow at once, whichever game
+    // the level was changed in: its computer's timer is set nowhere else
+    // once its window exists.
+    emit settingsStored();
     hide();
 }
 
@@ -332,30 +333,15 @@ void Options::applyLanguageTable(int language)
 
 // ---- Polish picture labels -------------------------------------------------------
 
-void Options::hidePolishLabels()
-{
-    TimerLabel->stop();
-    for (PictureBox* label : PolishLabel)
-        if (label)
-            label->hide();
-}
+void Options::hidePolishLabels() { Hover->hideAll(); }
 
 void Options::armLabel(int index)
 {
-    HoverLabelIndex = std::int16_t(index);
-    if (PolishLabel[index]->isVisible())
+    Hover->HoverLabelIndex = std::int16_t(index);
+    if (Hover->isShowing(index))
         return;
     hidePolishLabels();
-    TimerLabel->start();
-}
-
-void Options::TimerLabel_Timer()
-{
-    TimerLabel->stop();
-    if (PictureBox* label = PolishLabel[HoverLabelIndex]) {
-        label->raise();
-        label->show();
-    }
+    Hover->arm(index);
 }
 
 void Options::pointerOver(QObject* control, QPoint pixelPos)
@@ -381,27 +367,28 @@ void Options::pointerOver(QObject* control, QPoint pixelPos)
         armLabel(Option5->text() == HideWordsCaption ? 8 : 9);
     else if (control == Option5) {
         // " Hide words" has its Polish tooltip instead of a label.
-        HoverLabelIndex = 1;
-        if (PolishLabel[1]->isVisible())
+        Hover->HoverLabelIndex = 1;
+        if (Hover->isShowing(1))
             return;
         hidePolishLabels();
         if (Option5->text() != HideWordsCaption)
-            TimerLabel->start();
+            Hover->arm(1);
     } else if (control == Frame1) {
         // Only the caption band of the frame carries its label.
-        HoverLabelIndex = 0;
-        HoverY = std::int16_t(tw::fromPx(pixelPos.y()));
-        if (HoverY < CaptionBand && PolishLabel[0]->isVisible())
+        const int y = tw::fromPx(pixelPos.y());
+        Hover->HoverLabelIndex = 0;
+        Hover->HoverY = std::int16_t(y);
+        if (y < CaptionBand && Hover->isShowing(0))
             return;
         hidePolishLabels();
-        if (HoverY <= CaptionBand)
-            TimerLabel->start();
+        if (y <= CaptionBand)
+            Hover->arm(0, QPoint(0, y));
     } else if (control == Command1 || control == Command2 || control == Option3 || control == Frame2
                || control == Label1 || control == Picture2 || control == Frame3) {
         hidePolishLabels();
     } else {
         for (int i = 0; i < Labels; ++i)
-            if (control == PolishLabel[i] && i != HoverLabelIndex)
+            if (control == PolishLabel[i] && i != Hover->HoverLabelIndex)
                 hidePolishLabels();
     }
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+class HoverLabels;
 class PictureBox;
 class QCheckBox;
 class QGroupBox;
@@ -37,6 +38,11 @@ public:
     // relabel their letter keys for CapitalLetters.
     static void open();
 
+signals:
+    // OK has stored the settings (Fastfinger connects to this when it exists).
+    void settingsStored();
+
+public:
     QGroupBox* Frame1;     // "Level of difficulty"
     QRadioButton* Option1; // " Beginner"
     QRadioButton* Option2; // " Intermediate"
@@ -55,13 +61,12 @@ public:
     QPushButton* Command1; // "OK"
     QPushButton* Command2; // "Cancel"
     Timer* Timer1;         // prepares the dialog once per opening
-    Timer* TimerLabel;     // delay before a Polish picture label shows
     // Null where an index has no label (6, 7, 11).
     std::array<PictureBox*, Labels> PolishLabel{};
-
-    // Window-level state.
-    std::int16_t HoverLabelIndex = 0;
-    std::int16_t HoverY = 0; // twips inside the level frame
+    // The labels' delay (TimerLabel) and window-level state (HoverLabelIndex,
+    // and HoverY: twips inside the level frame).
+    HoverLabels* Hover;
+    Timer* TimerLabel;
 
     // The window's tooltips for an interface language (1 English ... 4 Polish).
     void applyLanguageTable(int language);
@@ -75,7 +80,6 @@ protected:
 
 private:
     void Timer1_Timer();
-    void TimerLabel_Timer();
     void Command1_Click();
     void Command2_Click();
 

@@ -3,6 +3,7 @@
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
+#include "platform/twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,6 +17,18 @@ PictureBox::PictureBox(QWidget* parent, const QColor& back) : QWidget(parent), b
 void PictureBox::setPicture(const QImage& image)
 {
     picture_ = image;
+    if (fit_ == Fit::Centred) {
+        const int w = tw::fromPx(image.width()), h = tw::fromPx(image.height());
+        const int roomW = parentWidget() ? tw::width(parentWidget()) : w;
+        const int roomH = parentWidget() ? tw::height(parentWidget()) : h;
+        tw::place(this, w < roomW ? (roomW - w) / 2 : 0, h < roomH ? (roomH - h) / 2 : 0, w, h);
+    }
+    update();
+}
+
+void PictureBox::setBorder(bool on)
+{
+    border_ = on;
     update();
 }
 
@@ -35,8 +48,18 @@ void PictureBox::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     p.fillRect(e->rect(), back_);
-    if (!picture_.isNull())
-        p.drawImage(QPoint(0, 0), picture_);
+    if (!picture_.isNull()) {
+        if (fit_ == Fit::Stretched) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(rect(), picture_);
+        } else {
+            p.drawImage(QPoint(0, 0), picture_);
+        }
+    }
+    if (border_) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e)

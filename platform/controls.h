@@ -5,12 +5,21 @@
 #include <QWidget>
 #include <cstdint>
 
-// A borderless picture box: a back colour with a picture drawn unscaled from
-// its top-left corner (as much as fits).
+// A picture box: a back colour and a picture, fitted one of three ways.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
+    enum class Fit {
+        AsIs,      // unscaled from the top-left corner, as much as fits
+        Centred,   // the box takes the picture's size and is centred in its
+                   // parent where it is smaller than that (an auto-sizing
+                   // picture in a frame); at the parent's edge where larger
+        Stretched, // scaled to the box
+    };
     explicit PictureBox(QWidget* parent = nullptr, const QColor& back = Qt::white);
+    void setFit(Fit fit) { fit_ = fit; }
+    // A single black border line round the box.
+    void setBorder(bool on);
     void setPicture(const QImage& image);
     // Loads a picture file; false (and no picture) when it cannot be read.
     bool loadPicture(const QString& path);
@@ -28,6 +37,8 @@ protected:
 private:
     QImage picture_;
     QColor back_;
+    Fit fit_ = Fit::AsIs;
+    bool border_ = false;
 };
 
 // A command button that shows its back colour with a raised edge (sunk while

@@ -4,6 +4,7 @@
 #include "core/translation.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/modal_host.h"
 #include "platform/twips.h"
 #include "platform/window.h"
 
@@ -85,6 +86,16 @@ void ResultBox::setWinner(const QString& name, const QString& rest)
     Label2->setText(elidedName(name, Label2->font(), room) + rest);
 }
 
+void ResultBox::showOver(const QWidget* window, const QWidget* panel, QPoint offset, Place place)
+{
+    const int top = tw::fromPx(window->y()) + tw::top(panel) + offset.y();
+    if (place == Place::LeftAndTop)
+        tw::move(this, tw::fromPx(window->x()) + tw::left(panel) + offset.x(), top);
+    else if (place == Place::TopOnly)
+        tw::setTop(this, top);
+    ModalHost::exec(this);
+}
+
 void ResultBox::closeEvent(QCloseEvent* event)
 {
     event->ignore(); // no control box: the button closes the box
@@ -129,7 +140,6 @@ void WinPoints::Command1_Click()
 {
     // The next picture is dealt on the left.
     shared().FlashPhase = false;
-    emit continued();
     hide();
 }
 

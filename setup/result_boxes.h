@@ -24,6 +24,17 @@ public:
     // name is shortened so that the line stays whole inside the box.
     void setWinner(const QString& name, const QString& rest);
 
+    // Where a box goes over the window that shows it.
+    enum class Place {
+        LeftAndTop, // at the offset, from the window's position plus its panel's
+        TopOnly,    // the offset's top only; the box keeps its left
+        Keep,       // where it stood last
+    };
+    // Shows the box modally over a window whose controls lie on `panel`, at
+    // `offset` (twips), and returns once it is hidden. Callers fill its lines
+    // (and colours) first.
+    void showOver(const QWidget* window, const QWidget* panel, QPoint offset, Place place = Place::LeftAndTop);
+
     int boxWidth() const { return width_; }
     int boxHeight() const { return height_; }
 
@@ -63,11 +74,6 @@ public:
     // The second line's width and height for its text (it grows to the right
     // from its left edge rather than re-centring).
     void fitLabel2();
-
-signals:
-    // "Continue" was pressed: Fastfinger deals on from the left (its deal
-    // timer, window and board). Emitted before the box hides.
-    void continued();
 
 protected:
     void showEvent(QShowEvent* event) override;

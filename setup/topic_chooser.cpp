@@ -5,10 +5,13 @@
 #include "core/own_file_path.h"
 #include "core/shared.h"
 #include "core/topic_loader.h"
+#include "core/windows.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/file_dialog.h"
 #include "platform/fonts.h"
+#include "platform/hover_labels.h"
+#include "platform/modal_host.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "platform/window.h"
@@ -182,11 +185,14 @@ GetWords::GetWords(QWidget* parent)
         label->installEventFilter(this);
         PolishLabel[n.index] = label;
     }
+    Hover = new HoverLabels(this, LabelDelayMs);
+    TimerLabel = Hover->TimerLabel;
+    for (int i = 0; i < Entries; ++i)
+        Hover->add(i, PolishLabel[i]);
+    Hover->place = [this](int index) { return labelPlace(index); };
 
     Timer1 = new Timer(this, OpeningMs);
-    TimerLabel = new Timer(this, LabelDelayMs);
     connect(Timer1, &Timer::tick, this, &GetWords::Timer1_Timer);
-    connect(TimerLabel, &Timer::tick, this, &GetWords::TimerLabel_Timer);
 }
 
 int GetWords::entryOf(QObject* o) const
@@ -203,6 +209,13 @@ int GetWords::holderOf(QObject* o) const
         if (Picture1[i] == o)
             return i;
     return -1;
+}
+
+void GetWords::ask()
+{
+    GetWords& chooser = Windows::get<GetWords>();
+    chooser.Timer1->start();
+    ModalHost::exec(&chooser);
 }
 
 void GetWords::Timer1_Timer()
@@ -234,8 +247,7 @@ void GetWords::select(int index)
     setCaptionColour(FileTitle[index], Selected);
     SelectedIndex = std::int16_t(index);
     Command1->setEnabled(true);
-    TimerLabel->stop();
-    hideLabels();
+    Hover->hideAll();
 }
 
 void GetWords::choose(int index)
@@ -275,54 +287,38 @@ void GetWords::moveSelection(int key)
     Picture1[target]->setFocus();
 }
 
-void GetWords::hideLabels()
-{
-    for (PictureBox* label : PolishLabel)
-        if (label)
-            label->hide();
-}
+void GetWords::hideLabels() { Hover->hideAll(true); }
 
 void GetWords::hover(int index, QPoint pixelPos)
 {
     if (shared().InterfaceLanguage != 4)
         return;
-    PictureBox* label = PolishLabel[index];
-    if (label && label->isVisible())
+    if (Hover->isShowing(index))
         return;
-    if (label) {
-        HoverLabelIndex = std::int16_t(index);
-        HoverX = std::int16_t(tw::fromPx(pixelPos.x()));
-        HoverY = std::int16_t(tw::fromPx(pixelPos.y()));
-        TimerLabel->start();
+    if (Hover->label(index)) {
+        Hover->arm(index, QPoint(tw::fromPx(pixelPos.x()), tw::fromPx(pixelPos.y())));
         hideLabels();
     } else {
-        TimerLabel->stop();
-        hideLabels();
+        Hover->hideAll();
     }
 }
 
-void GetWords::TimerLabel_Timer()
+QPoint GetWords::labelPlace(int index) const
 {
-    TimerLabel->stop();
-    PictureBox* label = PolishLabel[HoverLabelIndex];
-    if (!label)
-        return;
-    const QLabel* entry = FileTitle[HoverLabelIndex];
-    const int top = tw::top(entry) + HoverY + LabelBelow;
-    int left = tw::left(entry) + HoverX - LabelLeftOf;
+    const QLabel* entry = FileTitle[index];
+    const int top = tw::top(entry) + Hover->HoverY + LabelBelow;
+    int left = tw::left(entry) + Hover->HoverX - LabelLeftOf;
+    const int width = tw::width(Hover->label(index));
     if (left < LabelMargin)
         left = LabelMargin;
-    if (left > Width - tw::width(label))
-        left = Width - tw::width(label) - LabelMargin;
-    tw::move(label, left, top);
-    label->raise();
-    label->show();
+    if (left > Width - width)
+        left = Width - width - LabelMargin;
+    return {left, top};
 }
 
 void GetWords::mouseMoveEvent(QMouseEvent* e)
 {
-    TimerLabel->stop();
-    hideLabels();
+    Hover->hideAll();
     QWidget::mouseMoveEvent(e);
 }
 
@@ -373,8 +369,7 @@ bool GetWords::eventFilter(QObject* watched, QEvent* event)
         }
         // The invisible holders count as background, and so does a shown label.
         if (holderOf(watched) >= 0 || qobject_cast<PictureBox*>(watched)) {
-            TimerLabel->stop();
-            hideLabels();
+            Hover->hideAll();
         }
         break;
     default:

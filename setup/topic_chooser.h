@@ -2,11 +2,12 @@
 // The topic chooser: a modal window listing the 78 built-in topics and
 // "Other" (an own word file) on a five-column grid. Choosing loads the topic
 // at once and hides the window; "Cancel" hides it and tells the caller so.
-// Callers start Timer1 and show it through the ModalHost.
+// Callers use ask(), which prepares and shows it and returns once it is hidden.
 #include <QWidget>
 #include <array>
 #include <cstdint>
 
+class HoverLabels;
 class PictureBox;
 class QLabel;
 class QPushButton;
@@ -21,17 +22,23 @@ public:
 
     explicit GetWords(QWidget* parent = nullptr);
 
+    // Asks for a topic: the chooser is prepared on its opening timer, shown
+    // modally, and this returns once it is hidden. A choice has loaded the
+    // topic; TopicChoiceCancelled tells a cancel.
+    static void ask();
+
     std::array<QLabel*, Entries> FileTitle;
     std::array<PictureBox*, Entries> Picture1;    // invisible focus holders, one per entry
     std::array<PictureBox*, Entries> PolishLabel; // null where a topic has no picture label
     QPushButton* Command1; // "OK"
     QPushButton* Command2; // "Cancel"
     Timer* Timer1;         // the opening step, once per showing
-    Timer* TimerLabel;     // delay of the Polish picture labels
+    // The Polish labels' delay (TimerLabel) and window-level state
+    // (HoverLabelIndex, HoverX and HoverY: twips inside the entry).
+    HoverLabels* Hover;
+    Timer* TimerLabel;
 
     std::int16_t SelectedIndex = -1;
-    std::int16_t HoverLabelIndex = 0;
-    std::int16_t HoverX = 0, HoverY = 0; // twips inside the entry
 
     // Where entry i stands on screen (row 0..15, column 0..4).
     static int rowOf(int index);
@@ -48,7 +55,7 @@ protected:
 
 private:
     void Timer1_Timer();
-    void TimerLabel_Timer();
+    QPoint labelPlace(int index) const;
     void Command2_Click();
     void select(int index);
     void choose(int index);

@@ -1,5 +1,7 @@
 #include "games/single/hangman_rules.h"
 
+#include "setup/key_editing.h"
+
 #include <QStringList>
 
 namespace hangman {
@@ -84,7 +86,7 @@ int letterForKey(int key)
     return key >= FirstLetter && key <= LastLetter ? key : -1;
 }
 
-QChar letterCaption(int code, bool capitals) { return QChar(char16_t(capitals ? code : code + 32)); }
+QChar letterCaption(int code, bool capitals) { return keys::letterCaption(code, capitals); }
 
 SwingStep swingStep(int frame)
 {

@@ -1,30 +1,18 @@
 #include "games/single/millionaire_rules.h"
 
+#include "core/draws.h"
+
 #include "core/catalogue.h"
 
 #include <algorithm>
 
 namespace single {
 
-int drawBelow(int n, const Rnd& rnd)
-{
-    // A source that strays out of [0, 1) still gives a valid index.
-    return std::clamp(static_cast<int>(n * rnd()), 0, std::max(n - 1, 0));
-}
+int drawBelow(int n, const Rnd& rnd) { return draws::below(n, rnd); }
 
 int drawAvoiding(int n, const Rnd& rnd, const std::function<bool(int)>& taken)
 {
-    bool anyFree = false;
-    for (int v = 0; v < n && !anyFree; ++v)
-        anyFree = !taken(v);
-    if (!anyFree)
-        return -1;
-    int value = drawBelow(n, rnd);
-    for (int repeats = 0; taken(value) && repeats < MaxRedraws; ++repeats)
-        value = drawBelow(n, rnd);
-    while (taken(value))
-        value = (value + 1) % n;
-    return value;
+    return draws::fitting(n, rnd, [&](int v) { return !taken(v); });
 }
 
 int drawTopic(int lastTopicIndex, const Rnd& rnd)

@@ -20,18 +20,12 @@ using Rnd = std::function<double()>;
 // sound effects are on). Word and letter recordings are the window's own.
 enum class Effect { None, DingDong, Error, Success, Laugh, Uhu };
 
-// A redraw loop gives up on chance after this many repeats and steps to the
-// next free value instead, so a source that keeps repeating itself (a test's
-// script, a broken generator) can never hang a game. A fair source repeats
-// this often practically never, so the draw keeps its odds.
-constexpr int MaxRedraws = 1000;
-
-// The integer part of n x rnd(), kept within 0..n-1.
+// The integer part of n x rnd(), kept within 0..n-1 (draws::below).
 int drawBelow(int n, const Rnd& rnd);
 
-// drawBelow(n) again and again until the value is not taken; after
-// MaxRedraws repeats, the first free value from the last one drawn on
-// (wrapping). -1 when n < 1 or every value is taken (no draw is made).
+// A value below n that is not taken, drawn as every game draws
+// (draws::fitting: bounded, so a scripted source cannot hang a game). -1 when
+// every value is taken (no draw is made).
 int drawAvoiding(int n, const Rnd& rnd, const std::function<bool(int)>& taken);
 
 // A built-in topic index 0..77 other than the last one's.

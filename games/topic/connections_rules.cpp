@@ -1,5 +1,7 @@
 #include "games/topic/connections_rules.h"
 
+#include "core/draws.h"
+
 #include "games/topic/connections_computer.h"
 #include "setup/name_rules.h"
 
@@ -25,18 +27,7 @@ int outcome(const Board& board, int moveNumber)
     return moveNumber == FullBoardMoveNumber ? NoOne : 0;
 }
 
-int drawUntil(const Rnd& rnd, const std::function<bool(int)>& accept)
-{
-    for (int draw = 0; draw < MaxDraws; ++draw) {
-        const int value = std::clamp(static_cast<int>(Cells * rnd()), 0, Cells - 1);
-        if (accept(value))
-            return value;
-    }
-    for (int value = 0; value < Cells; ++value)
-        if (accept(value))
-            return value;
-    return NoCell;
-}
+int drawUntil(const Rnd& rnd, const std::function<bool(int)>& accept) { return draws::fitting(Cells, rnd, accept); }
 
 Order drawOrder(const Rnd& rnd)
 {

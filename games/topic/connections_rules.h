@@ -28,8 +28,6 @@ constexpr int FirstMoveNumber = 1;
 constexpr int FullBoardMoveNumber = 10; // MoveNumber once all nine cells are claimed
 constexpr int FlashTicksPerMove = 9;    // a move's flash ends, and its cell is claimed, on the ninth tick
 
-// A redraw loop gives up after this many draws (see drawUntil).
-constexpr int MaxDraws = 100;
 
 using Board = std::array<int, Cells>; // CellOwner: Free, PlayerOne or PlayerTwo
 using Order = std::array<int, Cells>; // a permutation of 0..8
@@ -53,12 +51,9 @@ int lineOwner(const Board& board);
 // line, else NoOne when the board is full, else 0 (the game goes on).
 int outcome(const Board& board, int moveNumber);
 
-// Draws the integer part of 9 x rnd() until accept() takes it. A random
-// source that keeps giving refused values must not hang the game, so after
-// MaxDraws draws the lowest value that accept() takes is used instead; with
-// a fair source that is as good as never (below 1 in 100 000 even with a
-// single value left). NoCell when accept() takes none of 0..8. Values of
-// rnd() outside [0, 1) count as the nearest end of the range.
+// A cell from 0 to 8 that accept() takes, drawn as every game draws
+// (draws::fitting: bounded, so a scripted source cannot hang the game);
+// NoCell when accept() takes none.
 int drawUntil(const Rnd& rnd, const std::function<bool(int)>& accept);
 
 // A random order of 0..8: element by element, each drawn again while it

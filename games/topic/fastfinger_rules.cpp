@@ -1,5 +1,7 @@
 #include "games/topic/fastfinger_rules.h"
 
+#include "core/draws.h"
+
 #include <cassert>
 
 namespace fastfinger {
@@ -22,11 +24,7 @@ void Points::award(Player to)
 
 int drawWord(int previous, const std::function<double()>& rnd)
 {
-    int word;
-    do
-        word = static_cast<int>(WordsInPlay * rnd());
-    while (word == previous);
-    return word;
+    return draws::fitting(WordsInPlay, rnd, [previous](int word) { return word != previous; });
 }
 
 int normaliseKey(int code) { return code >= 91 && code <= 122 ? code - 32 : code; }
@@ -56,6 +54,109 @@ int computerReactionMs(int dealIntervalMs, int difficulty)
     }
     default: return dealIntervalMs * 6 / 10;
     }
+}
+
+Points Game::points() const
+{
+    const Shared& s = s_;
+    return {s.PlayerOneScore, s.PlayerTwoScore, s.PlayedCount};
+}
+
+void Game::store(const Points& p)
+{
+    Shared& s = s_;
+    s.PlayerOneScore = std::int16_t(p.playerOne);
+    s.PlayerTwoScore = std::int16_t(p.playerTwo);
+    s.PlayedCount = std::int16_t(p.pot);
+}
+
+Deal Game::start()
+{
+    store(Points{});
+    s_.FlashPhase = false;
+    left_ = right_ = -1;
+    leftShown_ = rightShown_ = false;
+    state_ = State::Dealing;
+    return deal();
+}
+
+Deal Game::deal()
+{
+    if (state_ != State::Dealing)
+        return {};
+    Shared& s = s_;
+    Points p = points();
+    if (p.nobodyHasPoints()) {
+        // The 50th card has gone by without a press that counted.
+        state_ = State::Over;
+        pressAllowed_ = false;
+        leftShown_ = rightShown_ = false;
+        return {};
+    }
+    Deal d;
+    d.dealt = true;
+    d.side = s.FlashPhase ? Side::Right : Side::Left;
+    p.deal(d.side);
+    store(p);
+    pressAllowed_ = true;
+    int& card = d.side == Side::Left ? left_ : right_;
+    card = drawWord(card, rnd_);
+    (d.side == Side::Left ? leftShown_ : rightShown_) = true;
+    d.word = card;
+    d.computerPresses = cardsMatch() && !s.TwoPlayers;
+    s.FlashPhase = !s.FlashPhase;
+    return d;
+}
+
+std::optional<Press> Game::press(int code)
+{
+    const Shared& s = s_;
+    const int key = normaliseKey(code);
+    if (state_ != State::Dealing || !pressCounts(key, pressAllowed_, s.PlayerOneKey, s.PlayerTwoKey))
+        return std::nullopt;
+    pressAllowed_ = false;
+    Press result;
+    result.key = key;
+    result.judgement = judge(cardsMatch(), presser(key, s.PlayerOneKey));
+    Points p = points();
+    p.award(result.judgement.winner);
+    store(p);
+    result.gameWon = p.hasWinner();
+    state_ = result.gameWon ? State::Over : State::PointWon;
+    return result;
+}
+
+void Game::continueAfterPoint()
+{
+    if (state_ != State::PointWon)
+        return;
+    s_.FlashPhase = false;
+    leftShown_ = rightShown_ = false;
+    state_ = State::Dealing;
+}
+
+void Game::pause()
+{
+    if (state_ != State::Dealing)
+        return;
+    pressAllowed_ = false;
+    state_ = State::Paused;
+}
+
+Deal Game::resume()
+{
+    if (state_ != State::Paused)
+        return {};
+    state_ = State::Dealing;
+    return deal();
+}
+
+void Game::stop()
+{
+    state_ = State::Ready;
+    pressAllowed_ = false;
+    left_ = right_ = -1;
+    leftShown_ = rightShown_ = false;
 }
 
 double cardFontPoints(int length, bool capitals)

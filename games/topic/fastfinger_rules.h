@@ -2,7 +2,10 @@
 // Fastfinger's rules without a widget: the points, the deal's draw, the
 // judge of a key press, the computer's reaction time and the end of a game.
 // The window wires them to its controls, timers and the shared state.
+#include "core/shared.h"
+
 #include <functional>
+#include <optional>
 
 namespace fastfinger {
 
@@ -76,5 +79,73 @@ int computerReactionMs(int dealIntervalMs, int difficulty);
 
 // Point size of a card's word for its length in characters.
 double cardFontPoints(int length, bool capitals);
+
+// The flow of a game. The window runs the timers of the state it is in and
+// draws what the model reports; it reads nothing back from its controls.
+enum class State {
+    Ready,    // no game: keys do nothing
+    Dealing,  // Timer1 deals a card every GameSpeed ms; keys count after a deal
+    Paused,   // "Continue" is offered: no deal, no key counts
+    PointWon, // WinPoints is up until its "Continue"
+    Over,     // WinGame is up; the ready state follows
+};
+
+// What a deal did.
+struct Deal {
+    bool dealt = false;           // false: every point was in the pot, and the game is over with no winner
+    Side side = Side::Left;
+    int word = -1;
+    bool computerPresses = false; // one player, and the cards now match: the computer's timer starts
+};
+
+// What a press that counted did.
+struct Press {
+    int key = 0;          // the key as counted (small letters as capitals; the computer's ComputerKey)
+    Judgement judgement;  // "Correct!" or "Wrong!", and who took the pot
+    bool gameWon = false; // that player now holds every point: the game is over
+};
+
+// One game on the shared state: it writes PlayerOneScore, PlayerTwoScore,
+// PlayedCount and FlashPhase, and reads the keys and TwoPlayers.
+class Game {
+public:
+    using Rnd = std::function<double()>;
+    Game(Shared& shared, Rnd rnd) : s_(shared), rnd_(std::move(rnd)) {}
+
+    State state() const { return state_; }
+    // The word last dealt on a side (LeftWord, RightWord): -1 after Stop. A
+    // card is emptied after a point but keeps its word, so that the next card
+    // there is a different one.
+    int word(Side side) const { return side == Side::Left ? left_ : right_; }
+    bool shown(Side side) const { return side == Side::Left ? leftShown_ : rightShown_; }
+    bool cardsMatch() const { return fastfinger::cardsMatch(left_, right_, leftShown_ && rightShown_); }
+    bool pressAllowed() const { return pressAllowed_; }
+    Points points() const;
+
+    // Start: 25 points each, an empty pot, empty cards, the first card on the
+    // left; then the first deal at once.
+    Deal start();
+    // The deal timer's tick (and the deal that Start and Continue make at once).
+    Deal deal();
+    // A key press with its character code. Nothing when it does not count now.
+    std::optional<Press> press(int code);
+    // "Continue" on WinPoints: empty cards, the next card on the left.
+    void continueAfterPoint();
+    // "Pause" stops dealing and counting keys; "Continue" deals at once.
+    void pause();
+    Deal resume();
+    // The result box after the game has closed, or Stop: no game.
+    void stop();
+
+private:
+    void store(const Points& p);
+
+    Shared& s_;
+    Rnd rnd_;
+    State state_ = State::Ready;
+    int left_ = -1, right_ = -1;
+    bool leftShown_ = false, rightShown_ = false;
+    bool pressAllowed_ = false;
+};
 
 } // namespace fastfinger

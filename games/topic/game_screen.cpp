@@ -4,12 +4,12 @@
 #include "core/shared.h"
 #include "core/sounds.h"
 #include "core/translation.h"
+#include "core/word_media.h"
 #include "core/windows.h"
-#include "menus/menu.h"
-#include "menus/options.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/hover_labels.h"
 #include "platform/modal_host.h"
 #include "platform/picture.h"
 #include "platform/timer.h"
@@ -29,10 +29,10 @@
 namespace {
 constexpr std::uint32_t ButtonColour = 0x00C0C000;
 constexpr double ButtonFont = 14.25, WordFont = 21.75;
-constexpr int PanelWidth = 13935, PanelHalfWidth = 7050, PanelHalfHeight = 5280;
+constexpr int PanelWidth = 13935;
 constexpr int WordBoxWidth = 5415, WordBoxHeight = 675;
 constexpr int RecorderSize = 450;
-constexpr int LanguageMs = 20, StartupMs = 500, LabelMs = 700;
+constexpr int StartupMs = 500;
 constexpr int PolishLabelLimit = 7965; // lowest top of "Zmień gracza" in a normal window
 constexpr int RecorderGap = 240, RecorderDrop = 4530;
 
@@ -70,6 +70,9 @@ const Translation ButtonTooltips[9] = {
 const Translation NextTooltip = {" Suivant ", " Weiter ", nullptr};
 const Translation FinishTooltip = {" Finir ", " Ende ", " Koniec "};
 
+// The voice recorder window; none yet, so its button stays hidden.
+QWidget* recorderWindow() { return nullptr; }
+
 void placeRect(QWidget* w, const QRect& r) { tw::place(w, r.x(), r.y(), r.width(), r.height()); }
 } // namespace
 
@@ -94,17 +97,12 @@ const GameLayout GuessingLayout = {
     "PictureBox", QPoint(5070, 1560), "WordBox", QPoint(4260, 4920), false, QPoint(12480, 8960),
 };
 
-GameScreen::GameScreen(const GameLayout& layout, QWidget* parent) : QWidget(parent), layout_(layout)
+GameScreen::GameScreen(const GameLayout& layout, QWidget* parent)
+    : GameFrame({layout.windowName, layout.caption, bgr(layout.colour), PanelWidth, layout.backgroundHeight}, parent),
+      layout_(layout)
 {
-    setObjectName(QString::fromLatin1(layout.windowName));
-    setUpMainWindow(this, QString::fromLatin1(layout.caption), bgr(layout.colour), Width, Height);
     setMouseTracking(true);
     installEventFilter(this);
-
-    Background = new PictureBox(this, bgr(layout.colour));
-    Background->setObjectName(QStringLiteral("Background"));
-    Background->setFocusPolicy(Qt::ClickFocus);
-    tw::place(Background, 0, 0, PanelWidth, layout.backgroundHeight);
 
     static const char* const captions[9] = {"Start", "Stop", "Change Players", "Change Words", "Options",
                                             "See the Words", "Notes", "Menu", "Next"};
@@ -134,8 +132,9 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent) : QWidget(pare
     ViewerFrame->setObjectName(QString::fromLatin1(layout.frameName));
     tw::place(ViewerFrame, layout.frame.x(), layout.frame.y(), FrameWidth, FrameHeight);
     ViewerFrame->hide();
-    ViewerPicture = new QLabel(ViewerFrame);
+    ViewerPicture = new PictureBox(ViewerFrame, Qt::white);
     ViewerPicture->setObjectName(QStringLiteral("Picture"));
+    ViewerPicture->setFit(PictureBox::Fit::Centred);
     tw::place(ViewerPicture, 0, 0, 0, 0);
 
     ViewerWord = new QLabel(Background);
@@ -167,7 +166,9 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent) : QWidget(pare
         box->setMouseTracking(true);
         box->installEventFilter(this);
         PolishLabel[l.index] = box;
+        Hover->add(l.index, box);
     }
+    Hover->place = [this](int index) { return polishLabelPlace(index); };
     for (QWidget* w : {static_cast<QWidget*>(Background), static_cast<QWidget*>(Command1),
                        static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3),
                        static_cast<QWidget*>(Command9)}) {
@@ -177,39 +178,24 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent) : QWidget(pare
 
     OpeningTimer = new Timer(this, layout.openingMs);
     OpeningTimer->setObjectName(QString::fromLatin1(layout.openingTimerName));
-    LanguageTimer = new Timer(this, LanguageMs);
     TimerStartup = new Timer(this, StartupMs);
-    TimerLabel = new Timer(this, LabelMs);
+    TimerLabel = Hover->TimerLabel;
     Timer3 = new Timer(this, layout.backToMenuMs);
     connect(OpeningTimer, &Timer::tick, this, &GameScreen::OpeningTimer_Timer);
-    connect(LanguageTimer, &Timer::tick, this, &GameScreen::LanguageTimer_Timer);
     connect(TimerStartup, &Timer::tick, this, &GameScreen::TimerStartup_Timer);
-    connect(TimerLabel, &Timer::tick, this, &GameScreen::TimerLabel_Timer);
     connect(Timer3, &Timer::tick, this, &GameScreen::Timer3_Timer);
 
     connect(Command1, &QPushButton::clicked, this, &GameScreen::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &GameScreen::runStop);
     connect(Command3, &QPushButton::clicked, this, &GameScreen::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &GameScreen::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &GameScreen::Command5_Click);
+    connect(Command5, &QPushButton::clicked, this, &GameScreen::openOptions);
     connect(Command6, &QPushButton::clicked, this, &GameScreen::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &GameScreen::Command7_Click);
+    connect(Command7, &QPushButton::clicked, this, &GameScreen::openNotes);
     connect(Command8, &QPushButton::clicked, this, &GameScreen::returnToMenu);
     connect(Command9, &QPushButton::clicked, this, &GameScreen::Command9_Click);
     connect(Again, &QPushButton::clicked, this, &GameScreen::Again_Click);
     connect(RecorderButton, &QPushButton::clicked, this, &GameScreen::RecorderButton_Click);
-}
-
-void GameScreen::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    centrePanel(Background, this, PanelHalfWidth, PanelHalfHeight);
-}
-
-void GameScreen::closeEvent(QCloseEvent* e)
-{
-    e->ignore();
-    Program::end();
 }
 
 bool GameScreen::eventFilter(QObject* watched, QEvent* event)
@@ -240,11 +226,12 @@ void GameScreen::addPlayButton(QWidget* button)
 
 bool GameScreen::topicLoaded() const { return !shared().TopicWords[0].isEmpty(); }
 
-void GameScreen::askForTopic()
+bool GameScreen::askForPlayers(bool opening)
 {
-    GetWords& chooser = Windows::getWords();
-    chooser.Timer1->start();
-    ModalHost::exec(&chooser);
+    if (GetNames::ask(layout_.needsKeys, opening) != GetNames::Outcome::CancelledIncomplete)
+        return true;
+    Timer3->start(); // back to the menu: the players are not complete
+    return false;
 }
 
 // ---- opening ------------------------------------------------------------
@@ -256,12 +243,6 @@ void GameScreen::OpeningTimer_Timer()
     TimerStartup->start();
 }
 
-void GameScreen::LanguageTimer_Timer()
-{
-    LanguageTimer->stop();
-    applyLanguageTable();
-}
-
 void GameScreen::TimerStartup_Timer()
 {
     Shared& s = shared();
@@ -271,23 +252,13 @@ void GameScreen::TimerStartup_Timer()
 
     const bool namesMissing = s.PlayerOneName.isEmpty() || s.PlayerTwoName.isEmpty();
     const bool keysMissing = layout_.needsKeys && (s.PlayerOneKey == 0 || s.PlayerTwoKey == 0);
-    if (namesMissing || keysMissing) {
-        GetNames& setup = Windows::getNames();
-        for (QWidget* w : {static_cast<QWidget*>(setup.Label3), static_cast<QWidget*>(setup.Label4),
-                           static_cast<QWidget*>(setup.TextBox[2]), static_cast<QWidget*>(setup.TextBox[3])})
-            w->setVisible(layout_.needsKeys);
-        setup.Command1->setEnabled(false);
-        if (s.PlayerOneName.isEmpty())
-            setup.TextBox[0]->clear();
-        setup.Timer2->start();
-        ModalHost::exec(&setup);
-    }
-    if (s.SetupCancelled)
-        return; // the set-up has started the back-to-menu timer
+    if ((namesMissing || keysMissing) && !askForPlayers(true))
+        return;
+    afterChangePlayers();
 
     s.TopicChoiceCancelled = false;
     if (!topicLoaded())
-        askForTopic();
+        GetWords::ask();
     if (s.TopicChoiceCancelled) {
         // Back to the menu. The menu's usual return also marks the game as
         // the one played last and the menu as on screen again.
@@ -309,7 +280,7 @@ void GameScreen::runStop()
 {
     hidePolishLabels();
     stopGameTimers();
-    if (QWidget* recorder = Windows::voiceRecorder())
+    if (QWidget* recorder = recorderWindow())
         recorder->hide();
     RecorderButton->hide();
     showReadyButtons(true);
@@ -326,7 +297,7 @@ void GameScreen::Command1_Click()
 {
     hidePolishLabels();
     if (!topicLoaded()) {
-        askForTopic();
+        GetWords::ask();
         return;
     }
     showReadyButtons(false);
@@ -335,12 +306,6 @@ void GameScreen::Command1_Click()
     placeRect(Command2, layout_.stopPlaying);
     Command2->show();
     startGame();
-}
-
-void GameScreen::returnToMenu()
-{
-    hidePolishLabels();
-    Windows::menu().returnFrom(this);
 }
 
 void GameScreen::Timer3_Timer()
@@ -354,37 +319,19 @@ void GameScreen::Timer3_Timer()
 void GameScreen::Command3_Click()
 {
     hidePolishLabels();
-    GetNames& setup = Windows::getNames();
-    setup.Timer2->start();
-    ModalHost::exec(&setup);
-    if (isVisible())
+    if (askForPlayers(false))
         afterChangePlayers();
 }
 
 void GameScreen::Command4_Click()
 {
     hidePolishLabels();
-    askForTopic();
+    GetWords::ask();
     if (!topicLoaded()) {
         returnToMenu();
         return;
     }
     afterChangeWords();
-}
-
-void GameScreen::Command5_Click()
-{
-    hidePolishLabels();
-    Options::open();
-    afterOptions();
-}
-
-void GameScreen::Command7_Click()
-{
-    hidePolishLabels();
-    // The notes window opens here once it exists; it may change the language.
-    LanguageTimer->start();
-    afterNotes();
 }
 
 // ---- word viewer --------------------------------------------------------------
@@ -396,7 +343,7 @@ void GameScreen::Command6_Click()
     // No words to show (none chosen yet, or an own file was refused): ask
     // for a topic, as Start does.
     if (!topicLoaded()) {
-        askForTopic();
+        GetWords::ask();
         return;
     }
     showReadyButtons(false);
@@ -408,7 +355,7 @@ void GameScreen::Command6_Click()
     ViewerWord->show();
     ViewerIndex = -1;
 
-    QWidget* recorder = Windows::voiceRecorder();
+    QWidget* recorder = recorderWindow();
     if (recorder)
         KeepOnTop(recorder, true);
     if (recorder && s.RecorderOpen && s.RecorderAvailable) {
@@ -439,29 +386,14 @@ void GameScreen::showNextWord()
     ViewerWord->setFont(fonts::comic(viewerFontPoints(word, s.CapitalLetters)));
     ViewerWord->setText(word);
 
-    QString stem;
-    if (s.OwnFileInUse)
-        stem = s.OwnFileFolder + s.TopicFolder + QString::number(s.PictureNumbers[k]);
-    else
-        stem = s.PicturesFolder + s.TopicFolder + QLatin1Char('/') + s.TopicFolder + QString::number(k);
     QImage image;
     if (layout_.viewerTriesBmp)
-        image = picture::load(stem + QStringLiteral(".bmp"));
+        image = picture::load(media::picturePath(k, QStringLiteral(".bmp")));
     if (image.isNull())
-        image = picture::load(stem + QStringLiteral(".jpg"));
-    ViewerPicture->setPixmap(QPixmap::fromImage(image));
-    // Auto-sized, and centred in the frame when smaller than it.
-    const int w = tw::fromPx(image.width()), h = tw::fromPx(image.height());
-    tw::place(ViewerPicture, w < FrameWidth ? (FrameWidth - w) / 2 : 0, h < FrameHeight ? (FrameHeight - h) / 2 : 0,
-              w, h);
+        image = picture::load(media::picturePath(k));
+    ViewerPicture->setPicture(image);
 
-    if (s.OwnFileInUse) {
-        s.ScratchPath = sounds::ownWord(s.OwnFileFolder, s.TopicFolder, s.SoundNumbers[k]);
-        PlaySoundFile(s.ScratchPath);
-    } else {
-        s.ScratchPath = sounds::topicWord(s.TopicFolder, k);
-        PlayNamedSound(s.ScratchPath);
-    }
+    media::playWord(k);
     Again->show();
     Command9->setText(k + 1 == s.WordCount ? QStringLiteral("Finish") : QStringLiteral("Next"));
     setNextTooltip();
@@ -493,11 +425,7 @@ void GameScreen::Command9_Click()
 void GameScreen::Again_Click()
 {
     hidePolishLabels();
-    const Shared& s = shared();
-    if (s.OwnFileInUse)
-        PlaySoundFile(s.ScratchPath);
-    else
-        PlayNamedSound(s.ScratchPath);
+    media::replayWord();
 }
 
 // ---- voice recorder -------------------------------------------------------------
@@ -513,7 +441,7 @@ void GameScreen::placeRecorder(QWidget* recorder)
 
 void GameScreen::RecorderButton_Click()
 {
-    QWidget* recorder = Windows::voiceRecorder();
+    QWidget* recorder = recorderWindow();
     if (!recorder)
         return;
     placeRecorder(recorder);
@@ -526,48 +454,32 @@ void GameScreen::RecorderButton_Click()
 
 // ---- tooltips and Polish labels ---------------------------------------------------
 
-void GameScreen::applyLanguageTable()
+void GameScreen::applyGameLanguage(int language)
 {
-    const int language = shared().InterfaceLanguage;
-    if (language == 0)
-        return; // no language chosen yet: the first tooltips stay
     const std::array<QPushButton*, 9> buttons = {Command1, Command2, Command3, Command4, Command5,
                                                  Command6, Command7, Command8, Again};
     for (int i = 0; i < 9; ++i)
         buttons[i]->setToolTip(inLanguage(ButtonTooltips[i], language));
     setNextTooltip();
-    applyGameLanguage();
-}
-
-void GameScreen::hidePolishLabels()
-{
-    TimerLabel->stop();
-    PolishLabel[1]->hide();
-    PolishLabel[3]->hide();
+    applyBoardLanguage(language);
 }
 
 void GameScreen::armPolishLabel(int index, QPoint at)
 {
-    HoverLabelIndex = std::int16_t(index);
-    if (shared().InterfaceLanguage != 4 || PolishLabel[index]->isVisible())
+    Hover->HoverLabelIndex = std::int16_t(index);
+    if (shared().InterfaceLanguage != 4 || Hover->isShowing(index))
         return;
     if (index == 3 && Command9->text() != QLatin1String("Next"))
         return;
-    HoverX = std::int16_t(tw::fromPx(at.x()));
-    HoverY = std::int16_t(tw::fromPx(at.y()));
-    TimerLabel->start();
+    Hover->arm(index, QPoint(tw::fromPx(at.x()), tw::fromPx(at.y())));
 }
 
-void GameScreen::TimerLabel_Timer()
+QPoint GameScreen::polishLabelPlace(int index) const
 {
-    TimerLabel->stop();
-    QWidget* button = HoverLabelIndex == 1 ? Command3 : Command9;
-    PictureBox* label = PolishLabel[HoverLabelIndex == 1 ? 1 : 3];
-    int top = tw::top(button) + HoverY + 300;
-    const int left = tw::left(button) + HoverX - 240;
-    if (HoverLabelIndex == 1 && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) && top > PolishLabelLimit)
+    const QWidget* button = index == 1 ? Command3 : Command9;
+    int top = tw::top(button) + Hover->HoverY + 300;
+    const int left = tw::left(button) + Hover->HoverX - 240;
+    if (index == 1 && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) && top > PolishLabelLimit)
         top = PolishLabelLimit;
-    tw::move(label, left, top);
-    label->raise();
-    label->show();
+    return {left, top};
 }

@@ -5,10 +5,11 @@
 // language, the Polish hover labels and the return to the menu. Each game is
 // a subclass that adds its board and rules through the hooks below; the rest
 // differs only by the game's layout table.
+#include "games/game_frame.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 
@@ -42,17 +43,15 @@ struct GameLayout {
     QPoint recorder;          // RecorderButton
 };
 
-class GameScreen : public QWidget {
+class GameScreen : public GameFrame {
     Q_OBJECT
 public:
-    static constexpr int Width = 14010, Height = 10560;
     static constexpr int FrameWidth = 3780, FrameHeight = 2730;
 
     explicit GameScreen(const GameLayout& layout, QWidget* parent = nullptr);
 
     const GameLayout& layout() const { return layout_; }
 
-    PictureBox* Background;
     QPushButton* Command1; // "Start"
     QPushButton* Command2; // "Stop"
     QPushButton* Command3; // "Change Players"
@@ -65,30 +64,21 @@ public:
     QPushButton* Again;    // Command11, or Command10 on Connections
     QPushButton* RecorderButton;
     PictureBox* ViewerFrame;   // the word viewer's picture frame
-    QLabel* ViewerPicture;     // auto-sizing picture inside it
+    PictureBox* ViewerPicture; // auto-sizing picture inside it
     QLabel* ViewerWord;        // the word label
     std::array<PictureBox*, 4> PolishLabel{}; // [1] "Zmień gracza", [3] "Następny"
 
     Timer* OpeningTimer;   // Timer2 on Snap, Timer1 on the others
-    Timer* LanguageTimer;
     Timer* TimerStartup;
-    Timer* TimerLabel;
+    Timer* TimerLabel;     // the Polish labels' delay
     Timer* Timer3;         // back to the menu
 
     // Window-level state.
-    std::int16_t HoverLabelIndex = 0;
-    std::int16_t HoverX = 0, HoverY = 0;
     std::int16_t ViewerIndex = -1;
 
     // Ready state (Stop): also run when the viewer passes its last word and
     // when a game ends.
     void runStop();
-    // Back to the menu (Menu button and the back-to-menu timer).
-    void returnToMenu();
-    // Hides both Polish labels and stops their timer.
-    void hidePolishLabels();
-    // Applies the tooltips of the interface language now.
-    void applyLanguageTable();
     // The viewer's font size in points for a word as shown.
     static double viewerFontPoints(const QString& word, bool capitals);
 
@@ -101,30 +91,23 @@ protected:
     // Per-game steps after the frame's dialogs.
     virtual void afterChangePlayers() {}
     virtual void afterChangeWords() {}
-    virtual void afterOptions() {}
-    virtual void afterNotes() {}
     // The game's own tooltips for the interface language (1 to 4), after the frame's.
-    virtual void applyGameLanguage() {}
+    virtual void applyBoardLanguage(int) {}
     // An in-play button of the game (Fastfinger's Pause): like Start and Stop,
     // the pointer moving over it hides the Polish labels.
     void addPlayButton(QWidget* button);
 
-    void resizeEvent(QResizeEvent*) override;
-    void closeEvent(QCloseEvent*) override;
+    void applyGameLanguage(int language) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OpeningTimer_Timer();
-    void LanguageTimer_Timer();
     void TimerStartup_Timer();
-    void TimerLabel_Timer();
     void Timer3_Timer();
     void Command1_Click();
     void Command3_Click();
     void Command4_Click();
-    void Command5_Click();
     void Command6_Click();
-    void Command7_Click();
     void Command9_Click();
     void Again_Click();
     void RecorderButton_Click();
@@ -133,9 +116,12 @@ private:
     void showNextWord();
     void setNextTooltip();
     void armPolishLabel(int index, QPoint at);
+    QPoint polishLabelPlace(int index) const;
     void placeRecorder(QWidget* recorder);
     bool topicLoaded() const;
-    void askForTopic();
+    // Asks for players; false when the set-up was cancelled while incomplete
+    // (the back-to-menu timer has been started).
+    bool askForPlayers(bool opening);
 
     GameLayout layout_;
     QList<QWidget*> playButtons_;

@@ -1,35 +1,13 @@
 #include "games/topic/guessing_rules.h"
 
+#include "core/draws.h"
+#include "setup/key_editing.h"
 #include "setup/name_rules.h"
 
 #include <algorithm>
 
 namespace guessing {
 namespace {
-// A draw that keeps missing gives up after this many tries. With a uniform
-// source and one fitting word in nine, 1000 misses in a row has a chance of
-// about 1e-51; a scripted source that repeats itself gets there at once.
-constexpr int MaxDraws = 1000;
-
-// A number from 0 to n - 1 that fits: the integer part of n x rnd(), drawn
-// again while it does not fit. After MaxDraws misses, the lowest number that
-// fits. -1 (without drawing) when none fits.
-int drawFitting(int n, const std::function<bool(int)>& fits, const Rnd& rnd)
-{
-    int lowest = -1;
-    for (int k = 0; k < n && lowest < 0; ++k)
-        if (fits(k))
-            lowest = k;
-    if (lowest < 0)
-        return -1;
-    for (int draws = 0; draws < MaxDraws; ++draws) {
-        const int k = std::clamp(static_cast<int>(n * rnd()), 0, n - 1);
-        if (fits(k))
-            return k;
-    }
-    return lowest;
-}
-
 // In the order they are tried: "a " before "an " is harmless, as "an apple"
 // does not begin with "a ".
 const QString Articles[] = {
@@ -48,7 +26,7 @@ Order drawOrder(const Rnd& rnd)
     Order order{};
     for (int i = 0; i < WordsInPlay; ++i) {
         const auto repeats = [&](int v) { return std::find(order.begin(), order.begin() + i, v) != order.begin() + i; };
-        order[i] = static_cast<std::int16_t>(drawFitting(WordsInPlay, [&](int v) { return !repeats(v); }, rnd));
+        order[i] = static_cast<std::int16_t>(draws::fitting(WordsInPlay, rnd, [&](int v) { return !repeats(v); }));
     }
     return order;
 }
@@ -82,34 +60,19 @@ QChar letterCase(const QString& word, int cursor, bool capitals, QChar typed)
 
 KeyResult pressKey(Edit& edit, int key, const QString& word, bool capitals)
 {
-    edit.cursor = std::clamp(edit.cursor, 0, int(edit.text.size()));
-    QChar insert;
-    switch (key) {
-    case 0: return KeyResult::Enter;
-    case 1:
-        if (edit.cursor > 0)
-            --edit.cursor;
-        return KeyResult::Edited;
-    case 2:
-        if (edit.cursor < edit.text.size())
-            ++edit.cursor;
-        return KeyResult::Edited;
-    case 3:
-        if (edit.cursor > 0) {
-            edit.text.remove(edit.cursor - 1, 1);
-            --edit.cursor;
-        }
-        return KeyResult::Edited;
-    case 32:
-    case 39:
-    case 45: insert = QChar(char16_t(key)); break;
-    default:
-        if (key < 'a' || key > 'z')
-            return KeyResult::Ignored;
-        insert = letterCase(word, edit.cursor, capitals, QChar(char16_t(key)));
-    }
-    edit.text.insert(edit.cursor, insert);
-    ++edit.cursor;
+    if (key == keys::Enter)
+        return KeyResult::Enter;
+    keys::TextCaret t{edit.text, std::clamp(edit.cursor, 0, int(edit.text.size()))};
+    QChar typed;
+    if (key == keys::Space || key == keys::Apostrophe || key == keys::Hyphen)
+        typed = QChar(char16_t(key));
+    else if (key >= 'a' && key <= 'z')
+        typed = letterCase(word, t.caret, capitals, QChar(char16_t(key)));
+    else if (key != keys::CaretLeft && key != keys::CaretRight && key != keys::Delete)
+        return KeyResult::Ignored;
+    keys::edit(t, key, typed); // a caret key with no room leaves it as it is
+    edit.text = t.text;
+    edit.cursor = t.caret;
     return KeyResult::Edited;
 }
 
@@ -142,7 +105,7 @@ int ComputerPlayer::choose(const Rnd& rnd) const
             return false;
         return s_.words[b].startsWith(a, Qt::CaseSensitive);
     };
-    const int b = drawFitting(WordsInPlay, fits, rnd);
+    const int b = draws::fitting(WordsInPlay, rnd, fits);
     return b < 0 ? w : b;
 }
 

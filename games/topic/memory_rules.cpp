@@ -1,35 +1,11 @@
 #include "games/topic/memory_rules.h"
 
+#include "core/draws.h"
 #include "setup/name_rules.h"
 
 #include <algorithm>
 
 namespace memory {
-namespace {
-// A draw that keeps missing gives up after this many tries. With a uniform
-// source and one fitting box in eighteen, 1000 misses in a row has a chance
-// of about 1e-25; a scripted source that repeats itself gets there at once.
-constexpr int MaxDraws = 1000;
-
-// A number from 0 to n - 1 that fits: the integer part of n x rnd(), drawn
-// again while it does not fit. After MaxDraws misses, the lowest number that
-// fits. -1 (without drawing) when none fits.
-int drawFitting(int n, const std::function<bool(int)>& fits, const Rnd& rnd)
-{
-    int lowest = -1;
-    for (int k = 0; k < n && lowest < 0; ++k)
-        if (fits(k))
-            lowest = k;
-    if (lowest < 0)
-        return -1;
-    for (int draws = 0; draws < MaxDraws; ++draws) {
-        const int k = std::clamp(static_cast<int>(n * rnd()), 0, n - 1);
-        if (fits(k))
-            return k;
-    }
-    return lowest;
-}
-} // namespace
 
 int wordOf(int value) { return value <= 8 ? value : value - 9; }
 
@@ -40,7 +16,7 @@ Boxes drawDeal(const Rnd& rnd)
     Boxes order{};
     for (int i = 0; i < BoxCount; ++i) {
         const auto repeats = [&](int v) { return std::find(order.begin(), order.begin() + i, v) != order.begin() + i; };
-        order[i] = static_cast<std::int16_t>(drawFitting(BoxCount, [&](int v) { return !repeats(v); }, rnd));
+        order[i] = static_cast<std::int16_t>(draws::fitting(BoxCount, rnd, [&](int v) { return !repeats(v); }));
     }
     return order;
 }
@@ -73,13 +49,13 @@ ComputerPlayer::Choice ComputerPlayer::choose(const Rnd& rnd) const
                 return {i, j};
 
     Choice c;
-    c.first = drawFitting(BoxCount, [&](int i) { return s_.boxState[i] == FaceDown; }, rnd);
+    c.first = draws::fitting(BoxCount, rnd, [&](int i) { return s_.boxState[i] == FaceDown; });
     for (int j = 0; j < BoxCount; ++j)
         if (known(j) && matches(c.first, j)) {
             c.second = j;
             return c;
         }
-    c.second = drawFitting(BoxCount, [&](int j) { return j != c.first && s_.boxState[j] == FaceDown; }, rnd);
+    c.second = draws::fitting(BoxCount, rnd, [&](int j) { return j != c.first && s_.boxState[j] == FaceDown; });
     return c;
 }
 

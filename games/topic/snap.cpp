@@ -3,6 +3,7 @@
 #include "core/shared.h"
 #include "core/sounds.h"
 #include "core/translation.h"
+#include "core/word_media.h"
 #include "core/windows.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -12,7 +13,7 @@
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "setup/player_setup.h"
+#include "menus/options.h"
 #include "setup/result_boxes.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QPushButton>
 
 using fastfinger::Player;
-using fastfinger::Points;
 using fastfinger::Side;
 
 namespace {
@@ -108,7 +108,7 @@ private:
     Snap* snap_;
 };
 
-Snap::Snap(QWidget* parent) : GameScreen(SnapLayout, parent)
+Snap::Snap(QWidget* parent) : GameScreen(SnapLayout, parent), game_(shared(), &Random::Rnd)
 {
     const QColor windowColour = bgr(SnapLayout.colour);
     for (int i = 0; i < 2; ++i) {
@@ -121,6 +121,7 @@ Snap::Snap(QWidget* parent) : GameScreen(SnapLayout, parent)
         // Drawn as it is even while the window is disabled under a result box.
         Image1[i] = new ::PictureBox(frame, Qt::white);
         Image1[i]->setObjectName(QStringLiteral("Image1%1").arg(i));
+        Image1[i]->setFit(::PictureBox::Fit::Centred);
         tw::place(Image1[i], 0, 0, 0, 0);
 
         WordBox[i] = whiteBox(Background, fonts::comic(FirstWordFont));
@@ -183,18 +184,15 @@ Snap::Snap(QWidget* parent) : GameScreen(SnapLayout, parent)
     connect(SoundTimer2, &Timer::tick, this, [this] { SoundTimer_Timer(Side::Right); });
     connect(Command10, &QPushButton::clicked, this, &Snap::Command10_Click);
 
-    // The player set-up's OK refreshes the player labels and score boxes.
-    connect(&Windows::getNames(), &GetNames::playersConfirmed, this, &Snap::refreshPlayers);
+    // A level or pace changed in any game's Options reaches the deal and the computer at once.
+    connect(&Windows::get<Options>(), &Options::settingsStored, this, &Snap::applySpeed);
 
     keyPreview_ = new KeyPreview(this);
     qApp->installEventFilter(keyPreview_);
 
-    // The deal keeps its laid-out interval until the first Stop; the
-    // computer's reaction time is set now.
-    const Shared& s = shared();
-    Timer4->setInterval(fastfinger::computerReactionMs(s.GameSpeed, s.Difficulty));
-    ViewerOpen = false;
-    PressAllowed = false;
+    // A pace or level chosen in another game's Options before this window
+    // existed holds here too.
+    applySpeed();
 }
 
 void Snap::applySpeed()
@@ -202,22 +200,6 @@ void Snap::applySpeed()
     const Shared& s = shared();
     Timer1->setInterval(s.GameSpeed);
     Timer4->setInterval(fastfinger::computerReactionMs(s.GameSpeed, s.Difficulty));
-}
-
-// ---- points --------------------------------------------------------------------
-
-Points Snap::points() const
-{
-    const Shared& s = shared();
-    return {s.PlayerOneScore, s.PlayerTwoScore, s.PlayedCount};
-}
-
-void Snap::store(const Points& p)
-{
-    Shared& s = shared();
-    s.PlayerOneScore = std::int16_t(p.playerOne);
-    s.PlayerTwoScore = std::int16_t(p.playerTwo);
-    s.PlayedCount = std::int16_t(p.pot);
 }
 
 void Snap::refreshScores()
@@ -257,36 +239,38 @@ void Snap::clearBoard()
 {
     Shared& s = shared();
     Command10->hide();
-    ViewerOpen = false;
-    PressAllowed = false;
+    game_.stop();
     stopGameTimers();
     emptyCards();
     setBoardVisible(true);
     ViewerWord->clear();
-    ViewerPicture->clear();
+    ViewerPicture->setPicture(QImage());
     ViewerWord->hide();
     ViewerFrame->hide();
 
-    store(Points{});
+    s.PlayerOneScore = s.PlayerTwoScore = fastfinger::StartingScore;
+    s.PlayedCount = 0;
     refreshScores();
     Timer1->setInterval(s.GameSpeed);
     refreshPlayers();
     s.FlashPhase = false;
-    LeftWord = RightWord = -1;
     setEnabled(true);
     Command1->setFocus();
 }
 
 void Snap::setBoardVisible(bool visible)
 {
-    ViewerOpen = !visible;
     for (int i = 0; i < 2; ++i) {
         PictureBox[i]->setVisible(visible);
         WordBox[i]->setVisible(visible);
     }
 }
 
-void Snap::afterChangePlayers() { Command1->setFocus(); }
+void Snap::afterChangePlayers()
+{
+    refreshPlayers();
+    Command1->setFocus();
+}
 void Snap::afterChangeWords() { Command1->setFocus(); }
 void Snap::afterNotes() { Command1->setFocus(); }
 
@@ -296,9 +280,8 @@ void Snap::afterOptions()
     Command1->setFocus();
 }
 
-void Snap::applyGameLanguage()
+void Snap::applyBoardLanguage(int language)
 {
-    const int language = shared().InterfaceLanguage;
     Label1->setToolTip(inLanguage({" A gagner ", " zu gewinnen ", " Do wygrania "}, language));
 }
 
@@ -317,57 +300,43 @@ void Snap::startGame()
     setPauseCaption(true);
     Command10->show();
     PictureBox[0]->setFocus();
-    dealAndRun();
-}
-
-void Snap::dealAndRun()
-{
-    // A deal that ends the game has already returned the window to its
-    // ready state: the deal timer must not start again then.
-    if (deal())
+    Random::Randomize();
+    Timer1->setInterval(shared().GameSpeed);
+    // A first deal that ends the game has already brought back the ready state.
+    if (showDeal(game_.start()))
         Timer1->start();
 }
 
-void Snap::Timer1_Timer() { deal(); }
+void Snap::Timer1_Timer()
+{
+    Random::Randomize();
+    Timer1->setInterval(shared().GameSpeed);
+    showDeal(game_.deal());
+}
 
-bool Snap::deal()
+bool Snap::showDeal(const fastfinger::Deal& deal)
 {
     Shared& s = shared();
-    Timer1->setInterval(s.GameSpeed);
-
-    Points p = points();
-    if (p.nobodyHasPoints()) {
+    if (!deal.dealt) {
+        // Every point is in the pot and nobody pressed: no-one wins.
         Timer1->stop();
         Command2->hide();
-        WinGame& box = Windows::winGame();
+        WinGame& box = Windows::get<WinGame>();
         box.Label1->setText(QStringLiteral("No-one"));
         box.Label2->setText(QStringLiteral("wins that game!"));
         setEnabled(false);
         emptyCards();
         if (s.SoundEffectsOn)
             PlayNamedSound(sounds::Complete);
-        showResultBox(&box, WinGameAt.x(), WinGameAt.y());
+        showResult(box, WinGameAt);
         runStop();
         return false;
     }
-
-    const Side side = s.FlashPhase ? Side::Right : Side::Left;
-    p.deal(side);
-    store(p);
-
-    PressAllowed = true;
-    Random::Randomize();
-    std::int16_t& word = side == Side::Left ? LeftWord : RightWord;
-    word = std::int16_t(fastfinger::drawWord(word, &Random::Rnd));
-    showCard(side, word);
-    (side == Side::Left ? SoundTimer1 : SoundTimer2)->start();
-
-    const bool bothShown = !WordBox[0]->text().isEmpty() && !WordBox[1]->text().isEmpty();
-    if (fastfinger::cardsMatch(LeftWord, RightWord, bothShown) && !s.TwoPlayers)
-        Timer4->start(); // the computer will press
-
+    showCard(deal.side, deal.word);
+    (deal.side == Side::Left ? SoundTimer1 : SoundTimer2)->start();
+    if (deal.computerPresses)
+        Timer4->start();
     refreshScores();
-    s.FlashPhase = !s.FlashPhase;
     return true;
 }
 
@@ -379,15 +348,7 @@ void Snap::showCard(Side side, int word)
     WordBox[i]->setFont(fonts::comic(fastfinger::cardFontPoints(int(text.size()), s.CapitalLetters)));
     WordBox[i]->setText(text);
 
-    const QString path = s.OwnFileInUse
-        ? s.OwnFileFolder + s.TopicFolder + QString::number(s.PictureNumbers[word]) + QStringLiteral(".jpg")
-        : s.PicturesFolder + s.TopicFolder + QLatin1Char('/') + s.TopicFolder + QString::number(word)
-            + QStringLiteral(".jpg");
-    const QImage image = picture::load(path);
-    Image1[i]->setPicture(image);
-    // Auto-sized, and centred in the frame when smaller than it.
-    const int w = tw::fromPx(image.width()), h = tw::fromPx(image.height());
-    tw::place(Image1[i], w < FrameWidth ? (FrameWidth - w) / 2 : 0, h < FrameHeight ? (FrameHeight - h) / 2 : 0, w, h);
+    Image1[i]->setPicture(picture::load(media::picturePath(word)));
 }
 
 void Snap::emptyCards()
@@ -401,17 +362,8 @@ void Snap::emptyCards()
 void Snap::SoundTimer_Timer(Side side)
 {
     (side == Side::Left ? SoundTimer1 : SoundTimer2)->stop();
-    Shared& s = shared();
-    const int word = side == Side::Left ? LeftWord : RightWord;
-    if (word < 0)
-        return;
-    if (s.OwnFileInUse) {
-        s.ScratchPath = sounds::ownWord(s.OwnFileFolder, s.TopicFolder, s.SoundNumbers[word]);
-        PlaySoundFile(s.ScratchPath);
-    } else {
-        s.ScratchPath = sounds::topicWord(s.TopicFolder, word);
-        PlayNamedSound(s.ScratchPath);
-    }
+    if (game_.shown(side))
+        media::playWord(game_.word(side));
 }
 
 void Snap::Timer4_Timer()
@@ -422,72 +374,46 @@ void Snap::Timer4_Timer()
 
 void Snap::keyPress(int code)
 {
-    Shared& s = shared();
-    code = fastfinger::normaliseKey(code);
-    if (!fastfinger::pressCounts(code, PressAllowed, s.PlayerOneKey, s.PlayerTwoKey))
+    const std::optional<fastfinger::Press> press = game_.press(code);
+    if (!press)
         return;
-
     // No timer of the game runs while a result box is up.
-    PressAllowed = false;
     for (Timer* t : {Timer1, Timer4, SoundTimer1, SoundTimer2})
         t->stop();
+    showPoint(*press);
+}
 
-    PressedKey = std::int16_t(code);
-    judgePress();
+void Snap::showPoint(const fastfinger::Press& press)
+{
+    const Shared& s = shared();
+    const Player winner = press.judgement.winner;
+    const QString name = winner == Player::One ? s.PlayerOneName : s.PlayerTwoName;
+    const QString verdict = press.judgement.correct ? QStringLiteral("Correct!") : QStringLiteral("Wrong!");
     refreshScores();
     setEnabled(false);
 
-    const Points p = points();
-    if (p.hasWinner()) {
+    if (press.gameWon) {
+        WinGame& box = Windows::get<WinGame>();
+        box.Label1->setText(verdict);
+        box.setWinner(name, QStringLiteral(" wins that game!"));
         Command2->hide();
         if (s.SoundEffectsOn) {
-            const bool computerWon = p.winner() == Player::Two && !s.TwoPlayers;
+            const bool computerWon = winner == Player::Two && !s.TwoPlayers;
             PlayNamedSound(computerWon ? sounds::Laugh : sounds::Success);
         }
-        showResultBox(&Windows::winGame(), WinGameAt.x(), WinGameAt.y());
+        showResult(box, WinGameAt);
         runStop();
         return;
     }
-    WinPoints& box = Windows::winPoints();
-    connect(&box, &WinPoints::continued, this, &Snap::continueAfterPoint, Qt::UniqueConnection);
-    showResultBox(&box, WinPointsAt.x(), WinPointsAt.y());
+    WinPoints& box = Windows::get<WinPoints>();
+    box.Label1->setText(verdict);
+    box.setWinner(name, QStringLiteral(" wins!"));
+    if (s.SoundEffectsOn)
+        PlayNamedSound(press.judgement.correct ? sounds::DingDong : sounds::Error);
     Background->setFocus();
-}
-
-void Snap::judgePress()
-{
-    const Shared& s = shared();
-    const bool bothShown = !WordBox[0]->text().isEmpty() && !WordBox[1]->text().isEmpty();
-    const fastfinger::Judgement j = fastfinger::judge(fastfinger::cardsMatch(LeftWord, RightWord, bothShown),
-                                                      fastfinger::presser(PressedKey, s.PlayerOneKey));
-    Points p = points();
-    p.award(j.winner);
-    store(p);
-    PointWinner = j.winner == Player::One ? s.PlayerOneName : s.PlayerTwoName;
-
-    WinPoints& pointBox = Windows::winPoints();
-    WinGame& gameBox = Windows::winGame();
-    const QString verdict = j.correct ? QStringLiteral("Correct!") : QStringLiteral("Wrong!");
-    pointBox.Label1->setText(verdict);
-    gameBox.Label1->setText(verdict);
-    if (!p.hasWinner() && s.SoundEffectsOn)
-        PlayNamedSound(j.correct ? sounds::DingDong : sounds::Error);
-    pointBox.setWinner(PointWinner, QStringLiteral(" wins!"));
-    if (p.hasWinner())
-        gameBox.setWinner(p.winner() == Player::One ? s.PlayerOneName : s.PlayerTwoName,
-                          QStringLiteral(" wins that game!"));
-}
-
-void Snap::showResultBox(QWidget* box, int left, int top)
-{
-    // From the window's position plus the panel's.
-    tw::move(box, tw::fromPx(x()) + tw::left(Background) + left, tw::fromPx(y()) + tw::top(Background) + top);
-    ModalHost::exec(box);
-}
-
-void Snap::continueAfterPoint()
-{
-    // The next card comes on the left, shortly (the box sets FlashPhase).
+    showResult(box, WinPointsAt);
+    // "Continue": the next card comes on the left, shortly.
+    game_.continueAfterPoint();
     Timer1->setInterval(DealAfterPointMs);
     Timer1->start();
     setEnabled(true);
@@ -497,17 +423,17 @@ void Snap::continueAfterPoint()
 void Snap::Command10_Click()
 {
     hidePolishLabels();
-    if (Command10->text() == QLatin1String("Pause")) {
+    if (game_.state() == fastfinger::State::Dealing) {
         setPauseCaption(false);
         Timer1->stop();
         Timer4->stop();
-        PressAllowed = false;
+        game_.pause();
         return;
     }
     setPauseCaption(true);
-    if (!deal())
+    Timer1->setInterval(shared().GameSpeed);
+    if (!showDeal(game_.resume()))
         return; // that deal ended the game
     Timer1->start();
-    PressAllowed = true;
     PictureBox[0]->setFocus();
 }

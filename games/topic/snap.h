@@ -31,12 +31,8 @@ public:
     Timer* SoundTimer1; // the left card's recording
     Timer* SoundTimer2; // the right card's recording
 
-    // Window-level state.
-    std::int16_t LeftWord = -1, RightWord = -1;
-    bool PressAllowed = false;
-    std::int16_t PressedKey = 0;
-    QString PointWinner;
-    bool ViewerOpen = false;
+    // The game's flow: the window draws it and feeds it keys and ticks.
+    const fastfinger::Game& game() const { return game_; }
 
     // Deal interval := GameSpeed; computer's reaction time from GameSpeed and Difficulty.
     void applySpeed();
@@ -54,28 +50,23 @@ protected:
     void afterChangeWords() override;
     void afterOptions() override;
     void afterNotes() override;
-    void applyGameLanguage() override;
+    void applyBoardLanguage(int language) override;
 
 private:
     void Timer1_Timer();
     void Timer4_Timer();
     void SoundTimer_Timer(fastfinger::Side side);
     void Command10_Click();
-    void continueAfterPoint();
 
-    // One deal; false when it ended the game instead.
-    bool deal();
-    void dealAndRun();
+    // Draws what a deal did; false when it ended the game instead.
+    bool showDeal(const fastfinger::Deal& deal);
     void showCard(fastfinger::Side side, int word);
     void emptyCards();
-    void judgePress();
+    void showPoint(const fastfinger::Press& press);
     void refreshScores();
     void setPauseCaption(bool pause);
-    void showResultBox(QWidget* box, int left, int top);
 
-    fastfinger::Points points() const;
-    void store(const fastfinger::Points& p);
-
+    fastfinger::Game game_;
     class KeyPreview;
     KeyPreview* keyPreview_;
 };

@@ -1,5 +1,6 @@
 // Three in a Row's computer player: chosen cells by level for set positions,
 // and searches over every reachable position and every game against it.
+#include "core/draws.h"
 #include "games/topic/connections_computer.h"
 
 #include <QTest>
@@ -180,10 +181,10 @@ private slots:
         int reads = 0;
         const Rnd centre = [&] { ++reads; return pick(4); };
         QCOMPARE(ComputerPlayer(Board{}, 1, Expert, PlayerTwo).chooseCell(centre), 0);
-        QCOMPARE(reads, MaxDraws);
+        QCOMPARE(reads, draws::MaxDraws);
         reads = 0;
         QCOMPARE(ComputerPlayer(board("12.21.1.."), 6, Beginner, PlayerTwo).chooseCell(centre), 2);
-        QCOMPARE(reads, MaxDraws);
+        QCOMPARE(reads, draws::MaxDraws);
         QCOMPARE(ComputerPlayer(board("121112212"), 10, Expert, PlayerTwo).chooseCell(centre), NoCell);
     }
 

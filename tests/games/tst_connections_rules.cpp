@@ -1,5 +1,6 @@
 // Three in a Row's rules without the window: lines, the deal, who starts,
 // the word sizes, and one game's flow fed with clicks and ticks.
+#include "core/draws.h"
 #include "games/topic/connections_rules.h"
 
 #include "games/topic/connections_computer.h"
@@ -119,7 +120,7 @@ private slots:
         int reads = 0;
         auto stuck = [&] { ++reads; return pick(4); };
         QCOMPARE(drawUntil(stuck, [](int v) { return v > 5; }), 6);
-        QCOMPARE(reads, MaxDraws);
+        QCOMPARE(reads, draws::MaxDraws);
         QCOMPARE(drawUntil(stuck, [](int) { return false; }), NoCell);
     }
 
@@ -145,7 +146,7 @@ private slots:
         int reads = 0;
         const Order o = drawOrder([&] { ++reads; return 0.5; });
         QCOMPARE(o, (Order{4, 0, 1, 2, 3, 5, 6, 7, 8}));
-        QCOMPARE(reads, 1 + 8 * MaxDraws);
+        QCOMPARE(reads, 1 + 8 * draws::MaxDraws);
     }
 
     void theDealReadsPicturesThenWordsFromOneSource()

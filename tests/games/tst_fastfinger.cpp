@@ -404,12 +404,12 @@ private slots:
         QVERIFY(tw::left(w.ScoreBox[1]) + tw::width(w.ScoreBox[1]) <= tw::width(w.Background));
         QCOMPARE(w.PlayA->textFormat(), Qt::PlainText);
 
-        WinPoints& points = Windows::winPoints();
+        WinPoints& points = Windows::get<WinPoints>();
         points.setWinner(s.PlayerOneName, QStringLiteral(" wins!"));
         points.fitLabel2();
         QVERIFY(points.Label2->text().endsWith(QStringLiteral(" wins!")));
         QVERIFY(points.Label2->geometry().right() < points.width());
-        WinGame& game = Windows::winGame();
+        WinGame& game = Windows::get<WinGame>();
         game.setWinner(s.PlayerTwoName, QStringLiteral(" wins that game!"));
         const QFontMetrics fm(game.Label2->font());
         const QString name = game.Label2->text().chopped(QStringLiteral(" wins that game!").size());
@@ -499,7 +499,7 @@ private slots:
             VirtualClock::advance(1);
             const Shared& s = shared();
             QCOMPARE(s.PlayerOneScore + s.PlayerTwoScore + s.PlayedCount, 50);
-            const bool match = w.PressAllowed && !w.WordBox[0]->text().isEmpty()
+            const bool match = w.game().pressAllowed() && !w.WordBox[0]->text().isEmpty()
                 && w.WordBox[0]->text() == w.WordBox[1]->text();
             if (!match) {
                 matchedAt = -1;
@@ -560,10 +560,10 @@ private:
     // As the menu opens the game.
     Snap& open()
     {
-        Windows::menu().show();
-        click(Windows::menu().SelectGame[0]);
+        Windows::get<Menu>().show();
+        click(Windows::get<Menu>().SelectGame[0]);
         VirtualClock::advance(50 + 500);
-        Snap& w = Windows::snap();
+        Snap& w = Windows::get<Snap>();
         [&] { QVERIFY(w.isVisible() && w.Command1->isVisible()); }();
         return w;
     }
@@ -595,7 +595,7 @@ private:
         QVERIFY(w.isEnabled());
         QVERIFY(w.Command1->isVisible() && w.Command2->isHidden() && w.Command10->isHidden());
         QCOMPARE(board(w), (QStringList{"", "", "0", "25", "25"}));
-        QVERIFY(!w.PressAllowed);
+        QVERIFY(!w.game().pressAllowed());
         for (Timer* t : {w.Timer1, w.Timer4, w.SoundTimer1, w.SoundTimer2})
             QVERIFY(!t->isEnabled());
         QCOMPARE(w.Timer1->interval(), int(shared().GameSpeed));
@@ -605,7 +605,7 @@ private:
     {
         auto* result = qobject_cast<ResultBox*>(box);
         QVERIFY2(result, qPrintable(box->objectName()));
-        Snap& w = Windows::snap();
+        Snap& w = Windows::get<Snap>();
         Shown s;
         s.box = box->objectName();
         s.line1 = result->Label1->text();

@@ -8,6 +8,7 @@
 #include "games/topic/snap.h"
 #include "menus/menu.h"
 #include "platform/controls.h"
+#include "platform/hover_labels.h"
 #include "platform/modal_host.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
@@ -26,10 +27,10 @@ namespace {
 GameScreen& window(int game)
 {
     switch (game) {
-    case 1: return Windows::snap();
-    case 2: return Windows::memory();
-    case 3: return Windows::connections();
-    default: return Windows::guessing();
+    case 1: return Windows::get<Snap>();
+    case 2: return Windows::get<Memory>();
+    case 3: return Windows::get<Connections>();
+    default: return Windows::get<Guessing>();
     }
 }
 
@@ -86,8 +87,8 @@ private slots:
     // As the menu opens a game.
     GameScreen& open(int game)
     {
-        Windows::menu().show();
-        click(Windows::menu().SelectGame[game == 1 ? 0 : game == 2 ? 1 : game == 3 ? 2 : 3]);
+        Windows::get<Menu>().show();
+        click(Windows::get<Menu>().SelectGame[game == 1 ? 0 : game == 2 ? 1 : game == 3 ? 2 : 3]);
         GameScreen& w = window(game);
         VirtualClock::advance(w.layout().openingMs + 500);
         return w;
@@ -152,7 +153,7 @@ private slots:
         QCOMPARE(asked, expected);
         VirtualClock::advance(300); // Three in a Row's back-to-menu timer
         QCOMPARE(w.isVisible(), readyOnScreen);
-        QCOMPARE(Windows::menu().isVisible(), !readyOnScreen);
+        QCOMPARE(Windows::get<Menu>().isVisible(), !readyOnScreen);
         if (readyOnScreen)
             QCOMPARE(visibleButtons(w), ReadyButtons);
         else
@@ -189,7 +190,7 @@ private slots:
         });
         click(w.Command4);
         QVERIFY(w.isHidden());
-        QVERIFY(Windows::menu().isVisible());
+        QVERIFY(Windows::get<Menu>().isVisible());
         QCOMPARE(shared().PreviousGame, 2);
     }
 
@@ -366,7 +367,7 @@ private slots:
         app.write("mine/pets20.wav", tinyWav());
         GameScreen& w = open(1);
         click(w.Command6);
-        QCOMPARE(w.ViewerPicture->pixmap().size(), QSize(100, 80));
+        QCOMPARE(w.ViewerPicture->picture().size(), QSize(100, 80));
         QCOMPARE(QPoint(tw::left(w.ViewerPicture), tw::top(w.ViewerPicture)), QPoint((3780 - 1500) / 2, (2730 - 1200) / 2));
         QCOMPARE(world->sound.played.last(), app.path() + "mine/pets20.wav");
         QCOMPARE(s.ScratchPath, app.path() + "mine/pets20.wav");
@@ -466,7 +467,7 @@ private slots:
         hoverOver(w.Command3, QPoint(10, 10));
         VirtualClock::advance(2000);
         QVERIFY(w.PolishLabel[1]->isHidden());
-        QCOMPARE(w.HoverLabelIndex, 1);
+        QCOMPARE(w.Hover->HoverLabelIndex, 1);
     }
 
     void menuButtonPassesTheWindowStateBack()
@@ -479,7 +480,7 @@ private slots:
         w.setWindowState(Qt::WindowMaximized);
         world->sound.played.clear();
         click(w.Command8);
-        Menu& menu = Windows::menu();
+        Menu& menu = Windows::get<Menu>();
         QVERIFY(menu.isVisible() && w.isHidden());
         QVERIFY(menu.windowState() & Qt::WindowMaximized);
         QCOMPARE(shared().PreviousGame, 1);

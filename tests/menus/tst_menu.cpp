@@ -22,7 +22,7 @@ struct FakeGame {
     Timer start{nullptr, 20};
 };
 FakeGame* fakeGame = nullptr;
-Windows::GameWindow reachFakeGame() { return {&fakeGame->window, &fakeGame->start, nullptr}; }
+Windows::GameWindow reachFakeGame() { return {&fakeGame->window, &fakeGame->start}; }
 
 } // namespace
 
@@ -70,11 +70,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QRect, twips);
-        auto* b = Windows::menu().findChild<QPushButton*>(name);
+        auto* b = Windows::get<Menu>().findChild<QPushButton*>(name);
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
         QCOMPARE(QRect(tw::left(b), tw::top(b), tw::width(b), tw::height(b)), twips);
-        QCOMPARE(b->parentWidget(), Windows::menu().Background);
+        QCOMPARE(b->parentWidget(), Windows::get<Menu>().Background);
     }
 
     void theTitlePictureIsBuiltIn()
@@ -95,7 +95,7 @@ private slots:
     {
         QFETCH(QSize, clientPixels);
         QFETCH(QPoint, backgroundTwips);
-        Menu& menu = Windows::menu();
+        Menu& menu = Windows::get<Menu>();
         menu.show();
         menu.resize(clientPixels);
         QCOMPARE(QPoint(tw::left(menu.Background), tw::top(menu.Background)), backgroundTwips);
@@ -103,7 +103,7 @@ private slots:
 
     void theOpeningRevealsTheFrontPictureAndStartsTheMusic()
     {
-        Menu& menu = Windows::menu();
+        Menu& menu = Windows::get<Menu>();
         menu.Timer1->start();
         menu.show();
         VirtualClock::advance(999);
@@ -125,7 +125,7 @@ private slots:
 
     void theAnimationEndsOnItsHundredAndSixteenthTick()
     {
-        Menu& menu = Windows::menu();
+        Menu& menu = Windows::get<Menu>();
         menu.show();
         const QPoint pictureOnScreen = menu.Picture1[3]->mapTo(&menu, QPoint(0, 0));
         int ticks = 0;
@@ -153,7 +153,7 @@ private slots:
 
     void musicOffSurvivesAReturnFromAGame()
     {
-        Menu& menu = Windows::menu();
+        Menu& menu = Windows::get<Menu>();
         menu.show();
         menu.Timer1->start();
         VirtualClock::advance(1020);
@@ -181,7 +181,7 @@ private slots:
 
     void musicOnRestartsTwentyMillisecondsAfterAReturn()
     {
-        Menu& menu = Windows::menu();
+        Menu& menu = Windows::get<Menu>();
         menu.show();
         menu.Timer1->start();
         VirtualClock::advance(1020);
@@ -208,7 +208,7 @@ private slots:
         QFETCH(int, menuState);
         QFETCH(int, gameStateBefore);
         QFETCH(int, gameStateAfter);
-        Menu& menu = Windows::menu();
+        Menu& menu = Windows::get<Menu>();
         menu.show();
         const bool maximisedRow = QTest::currentDataTag() == QByteArray("maximised menu");
         menu.setWindowState(maximisedRow ? Qt::WindowMaximized : Qt::WindowStates(menuState));
@@ -234,7 +234,7 @@ private slots:
     // uncovered, and nothing of the menu goes on behind the game.
     void keysReachNoButtonUnderTheTitlePicture()
     {
-        Menu& menu = Windows::menu();
+        Menu& menu = Windows::get<Menu>();
         menu.show();
         menu.Timer1->start();
         menu.SelectGame[2]->setFocus();
@@ -258,7 +258,7 @@ private slots:
 
     void theMusicNeverPlaysBehindAGame()
     {
-        Menu& menu = Windows::menu();
+        Menu& menu = Windows::get<Menu>();
         menu.show();
         menu.Timer1->start();
         VirtualClock::advance(500);
@@ -277,7 +277,7 @@ private slots:
 
     void aGameWithoutAWindowIsRefusedWithABeep()
     {
-        Menu& menu = Windows::menu();
+        Menu& menu = Windows::get<Menu>();
         menu.show();
         click(menu.SelectGame[4]);
         QCOMPARE(world->beeps, 1);
@@ -287,7 +287,7 @@ private slots:
 
     void endStopsTheMusicFirst()
     {
-        Menu& menu = Windows::menu();
+        Menu& menu = Windows::get<Menu>();
         menu.show();
         menu.Timer1->start();
         VirtualClock::advance(1020);
@@ -304,7 +304,7 @@ private slots:
     void aMissingMusicFileIsSilent()
     {
         shared().SoundsFolder = app.path() + "Sounds_nowhere/";
-        Menu& menu = Windows::menu();
+        Menu& menu = Windows::get<Menu>();
         menu.show();
         menu.Timer1->start();
         VirtualClock::advance(1020 + 46100);
@@ -314,7 +314,7 @@ private slots:
 
     void switchingToAmericanAndBack()
     {
-        Menu& menu = Windows::menu();
+        Menu& menu = Windows::get<Menu>();
         menu.show();
         menu.Timer1->start();
         VirtualClock::advance(1000);
@@ -349,7 +349,7 @@ private slots:
 
     void switchingKeepsBritishPicturesForOtherTopics()
     {
-        Menu& menu = Windows::menu();
+        Menu& menu = Windows::get<Menu>();
         menu.show();
         shared().CurrentTopic = QStringLiteral("Travel");
         click(menu.Command2);

@@ -7,6 +7,7 @@
 #include "games/topic/snap.h"
 #include "menus/options.h"
 #include "platform/controls.h"
+#include "platform/hover_labels.h"
 #include "platform/modal_host.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
@@ -225,7 +226,7 @@ void TestOptions::groupsAndStoringByGame()
     QCOMPARE(after.hideUsedWords, !option4.isEmpty());
     QCOMPARE(after.capitalLetters, !lettersEnabled);
     QCOMPARE(after.showKeyboard, !keyboard);
-    QVERIFY(Windows::options().isHidden());
+    QVERIFY(Windows::get<Options>().isHidden());
 }
 
 void TestOptions::speedScale_data()
@@ -277,8 +278,8 @@ void TestOptions::speedScale()
         });
         QCOMPARE(int(shared().GameSpeed), storedSpeed);
         QCOMPARE(int(shared().Difficulty), level);
-        QCOMPARE(Windows::snap().Timer1->interval(), storedSpeed);
-        QCOMPARE(Windows::snap().Timer4->interval(), reaction[level - 1]);
+        QCOMPARE(Windows::get<Snap>().Timer1->interval(), storedSpeed);
+        QCOMPARE(Windows::get<Snap>().Timer4->interval(), reaction[level - 1]);
     }
 }
 
@@ -287,7 +288,7 @@ void TestOptions::levelFromAnotherGameReachesFastfinger()
     // The Fastfinger window exists already; the level is changed in Matchmaker.
     shared().GameSpeed = 1500;
     shared().Difficulty = 3;
-    Snap& snap = Windows::snap();
+    Snap& snap = Windows::get<Snap>();
     snap.applySpeed();
     QCOMPARE(snap.Timer4->interval(), 525);
     prepareFor(2, false);
@@ -317,7 +318,7 @@ void TestOptions::cancelStoresNothing()
 {
     QFETCH(int, game);
     prepareFor(game, false);
-    Snap& snap = Windows::snap();
+    Snap& snap = Windows::get<Snap>();
     const int deal = snap.Timer1->interval(), reaction = snap.Timer4->interval();
 
     openWith([](Options& d) {
@@ -351,7 +352,7 @@ void TestOptions::openedByTheGameScreen()
     // A one-player Matchmaker in its ready state; its "Options" button opens
     // the dialog, prepared for Matchmaker, and goes on once it has closed.
     prepareFor(2, false);
-    Memory& game = Windows::memory();
+    Memory& game = Windows::get<Memory>();
     game.show();
     game.runStop();
     QWidget* seen = nullptr;
@@ -367,7 +368,7 @@ void TestOptions::openedByTheGameScreen()
         click(d->Command1);
     });
     click(game.Command5);
-    QCOMPARE(seen, static_cast<QWidget*>(&Windows::options()));
+    QCOMPARE(seen, static_cast<QWidget*>(&Windows::get<Options>()));
     QCOMPARE(int(shared().Difficulty), 2);
     QCOMPARE(ModalHost::unanswered(), 0);
     QCOMPARE(ModalHost::depth(), 0);
@@ -377,7 +378,7 @@ void TestOptions::fastfingerAfterOptions()
 {
     // Fastfinger takes the new pace for its deal and gives Start the focus.
     prepareFor(1, false);
-    Snap& game = Windows::snap();
+    Snap& game = Windows::get<Snap>();
     game.show();
     game.runStop();
     world->respond([](QWidget* w) {
@@ -414,7 +415,7 @@ void TestOptions::tooltips()
 {
     QFETCH(int, language);
     QFETCH(QStringList, expected);
-    Options& d = Windows::options();
+    Options& d = Windows::get<Options>();
     d.applyLanguageTable(2); // an earlier choice, replaced
     d.applyLanguageTable(language);
     const QList<QWidget*> controls = {d.Command2, d.Frame1, d.Frame2, d.Option3, d.Option7, d.Check3, d.Label2};
@@ -520,7 +521,7 @@ void TestOptions::polishLabelPlaces()
         {8, "Options", {3720, 2160, 1140, 240}}, {9, "Options", {3600, 2160, 1395, 240}},
         {10, "Options", {5160, 1680, 1350, 255}},
     };
-    Options& d = Windows::options();
+    Options& d = Windows::get<Options>();
     for (const Expected& e : table) {
         PictureBox* l = d.PolishLabel[e.index];
         QVERIFY2(l, qPrintable(QString::number(e.index)));
@@ -542,7 +543,7 @@ void TestOptions::levelFrameCaptionBand()
         moveOver(d.Frame1, QPoint(x, 10));
         VirtualClock::advance(LabelMs);
         QCOMPARE(shownLabels(d), QList<int>{0});
-        QCOMPARE(int(d.HoverY), 150);
+        QCOMPARE(int(d.Hover->HoverY), 150);
         // Moving along the band keeps it.
         moveOver(d.Frame1, QPoint(x + 10, 20));
         QCOMPARE(shownLabels(d), QList<int>{0});

@@ -1,7 +1,7 @@
 // The start routine, the preferences store and the first-run question.
 #include "core/preferences.h"
 #include "core/shared.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "core/windows.h"
 #include "menus/language_box.h"
 #include "menus/menu.h"
@@ -54,7 +54,7 @@ private slots:
             QVERIFY(box->windowTitle().isEmpty());
             QVERIFY(!(box->windowFlags() & Qt::WindowCloseButtonHint));
             // The menu is not on screen while the question is open.
-            QVERIFY(!Windows::menu().isVisible());
+            QVERIFY(!Windows::get<Menu>().isVisible());
             // Neither flag keeps the focus once the 20 ms timer has run.
             QVERIFY(box->Timer1->isEnabled());
             VirtualClock::advance(20);
@@ -67,8 +67,8 @@ private slots:
         QCOMPARE(storedPreferences(), QByteArray("UsEnglish=1\nRecorderOpen=0\n"));
         const Shared& s = shared();
         QVERIFY(s.UsEnglish);
-        QVERIFY(Windows::menu().isVisible());
-        QVERIFY(Windows::menu().Timer1->isEnabled());
+        QVERIFY(Windows::get<Menu>().isVisible());
+        QVERIFY(Windows::get<Menu>().Timer1->isEnabled());
 
         // The next start.
         Windows::destroyAll();
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(s.Difficulty, 2);
         QVERIFY(s.TwoPlayers && s.HideUsedWords && s.SoundEffectsOn);
         QVERIFY(!s.CapitalLetters && !s.ShowKeyboard && !s.MusicOn);
-        for (PictureBox* q : Windows::menu().Quarter)
+        for (PictureBox* q : Windows::get<Menu>().Quarter)
             QCOMPARE(QSize(tw::width(q), tw::height(q)), QSize(Menu::QuarterWidth, Menu::QuarterHeight));
     }
 
@@ -166,7 +166,7 @@ private slots:
 
         world->respond([](QWidget* w) { click(qobject_cast<LanguageBox*>(w)->Command1); });
         StartRoutine(QStringLiteral("/opt/pindlewick"));
-        QVERIFY(Windows::menu().isVisible());
+        QVERIFY(Windows::get<Menu>().isVisible());
         QVERIFY(!shared().UsEnglish);
     }
 
@@ -203,7 +203,7 @@ private slots:
 
     void theQuestionCannotBeLeftWithoutAFlag()
     {
-        LanguageBox& box = Windows::languageBox();
+        LanguageBox& box = Windows::get<LanguageBox>();
         box.show();
         QVERIFY(!box.close());
         QTest::keyClick(&box, Qt::Key_Escape);

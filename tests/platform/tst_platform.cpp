@@ -1,9 +1,14 @@
 // The stand-ins for the desktop services: twips, colours, fonts, random
-// numbers, WAV files and picture files.
+// numbers, WAV files and picture files; and the pieces every window is built
+// from: the main-window frame, the picture control, the hover labels.
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/hover_labels.h"
+#include "platform/main_window.h"
+#include "platform/modal_host.h"
 #include "platform/picture.h"
+#include "platform/timer.h"
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "platform/wav.h"
@@ -198,6 +203,108 @@ private slots:
         QVERIFY(picture::load(dir.filePath("broken.jpg")).isNull());
         QVERIFY(picture::load(dir.filePath("missing.jpg")).isNull());
         QVERIFY(picture::load(QString()).isNull());
+    }
+
+    // The panel stays centred, halves to the even neighbour; the close box
+    // ends the program and the window stays.
+    void theMainWindowFrame()
+    {
+        TestWorld world;
+        MainWindow w({"Test", "Caption", Qt::yellow, 13935, 10305});
+        QCOMPARE(w.windowTitle(), QStringLiteral("Caption"));
+        QCOMPARE(w.Background->parentWidget(), &w);
+        w.show();
+        w.resize(tw::px(16020), tw::px(12000));
+        QCOMPARE(tw::left(w.Background), 8010 - 7050);
+        QCOMPARE(tw::top(w.Background), 6000 - 5280);
+        QVERIFY(!w.close());
+        QCOMPARE(world.ends, 1);
+        QVERIFY(w.isVisible());
+    }
+
+    void pictureFits_data()
+    {
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRect>("twips"); // where the box ends up in its 3780 x 2730 frame
+        const int centred = int(PictureBox::Fit::Centred), asIs = int(PictureBox::Fit::AsIs);
+        QTest::newRow("centred, smaller") << centred << QSize(100, 80) << QRect(1140, 765, 1500, 1200);
+        QTest::newRow("centred, wider than the frame") << centred << QSize(300, 80) << QRect(0, 765, 4500, 1200);
+        QTest::newRow("centred, none") << centred << QSize() << QRect(1890, 1365, 0, 0);
+        QTest::newRow("as is keeps its place") << asIs << QSize(100, 80) << QRect(300, 300, 600, 600);
+    }
+    void pictureFits()
+    {
+        QFETCH(int, fit);
+        QFETCH(QSize, picture);
+        QFETCH(QRect, twips);
+        QWidget frame;
+        tw::place(&frame, 0, 0, 3780, 2730);
+        PictureBox box(&frame);
+        tw::place(&box, 300, 300, 600, 600);
+        box.setFit(PictureBox::Fit(fit));
+        QImage image;
+        if (picture.isValid()) {
+            image = QImage(picture, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+        }
+        box.setPicture(image);
+        QCOMPARE(QRect(tw::left(&box), tw::top(&box), tw::width(&box), tw::height(&box)), twips);
+    }
+
+    void aStretchedPictureFillsItsBoxWithinItsBorder()
+    {
+        PictureBox box(nullptr, Qt::white);
+        box.resize(60, 40);
+        QImage image(6, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        box.setFit(PictureBox::Fit::Stretched);
+        box.setBorder(true);
+        box.setPicture(image);
+        const QImage shown = box.grab().toImage();
+        QCOMPARE(shown.pixelColor(30, 20), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(58, 38), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::black));
+        QCOMPARE(shown.pixelColor(59, 39), QColor(Qt::black));
+    }
+
+    // A label shows the delay after it was armed, where the window's rule
+    // puts it; arming again restarts the delay; hiding stops it.
+    void hoverLabels()
+    {
+        TestWorld world;
+        QWidget panel;
+        auto* one = new PictureBox(&panel);
+        auto* two = new PictureBox(&panel);
+        one->hide();
+        two->hide();
+        HoverLabels hover(&panel);
+        hover.add(1, one);
+        hover.add(2, two);
+        QCOMPARE(hover.label(3), nullptr);
+        hover.place = [&](int index) { return QPoint(100 * index + hover.HoverX, hover.HoverY); };
+        panel.show();
+
+        hover.arm(2, QPoint(30, 45));
+        VirtualClock::advance(600);
+        hover.arm(2, QPoint(15, 60)); // the pointer moved on: the delay starts again
+        VirtualClock::advance(699);
+        QVERIFY(!hover.isShowing(2));
+        VirtualClock::advance(1);
+        QVERIFY(hover.isShowing(2) && !hover.isShowing(1));
+        QCOMPARE(QPoint(tw::left(two), tw::top(two)), QPoint(215, 60));
+        QCOMPARE(hover.HoverLabelIndex, 2);
+
+        hover.arm(1);
+        hover.hideAll(true); // put away, the delay goes on
+        QVERIFY(!hover.isShowing(2));
+        VirtualClock::advance(700);
+        QVERIFY(hover.isShowing(1));
+        hover.arm(2);
+        hover.hideAll();
+        VirtualClock::advance(2000);
+        QVERIFY(!hover.isShowing(1) && !hover.isShowing(2));
+        QCOMPARE(VirtualClock::running(), 0);
     }
 };
 

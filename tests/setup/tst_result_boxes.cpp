@@ -17,10 +17,10 @@ namespace {
 ResultBox* box(const QString& name)
 {
     if (name == QLatin1String("WinPoints"))
-        return &Windows::winPoints();
+        return &Windows::get<WinPoints>();
     if (name == QLatin1String("WinGame"))
-        return &Windows::winGame();
-    return &Windows::memMatch();
+        return &Windows::get<WinGame>();
+    return &Windows::get<MemMatch>();
 }
 
 QRect twipsOf(const QWidget* w) { return QRect(tw::left(w), tw::top(w), tw::width(w), tw::height(w)); }
@@ -45,11 +45,12 @@ private slots:
     void layout_data();
     void layout();
     void placeStaysForTheNextCaller();
+    void shownOverAWindow();
     void colourStaysForTheNextCaller();
     void winPointsLineGrowsToTheRight();
     void buttonsHideTheBox_data();
     void buttonsHideTheBox();
-    void winPointsContinueResumesFastfinger();
+    void winPointsContinueDealsNextOnTheLeft();
     void continueTooltips_data();
     void continueTooltips();
 
@@ -104,7 +105,7 @@ void TestResultBoxes::layout()
 
 void TestResultBoxes::placeStaysForTheNextCaller()
 {
-    WinGame& b = Windows::winGame();
+    WinGame& b = Windows::get<WinGame>();
     // One caller sets left and top, the next only the top.
     tw::move(&b, 4320, 3000);
     showAndPress(&b);
@@ -115,9 +116,33 @@ void TestResultBoxes::placeStaysForTheNextCaller()
     QCOMPARE(b.geometry().topLeft(), QPoint(tw::px(4320), tw::px(6015))); // the client area
 }
 
+// Over a window: left and top from the window's position plus its panel's
+// plus the offset; or the top only; or where the box last stood.
+void TestResultBoxes::shownOverAWindow()
+{
+    QWidget window;
+    window.move(30, 20); // 450, 300 twips
+    QWidget panel(&window);
+    tw::place(&panel, -45, 90, 13935, 10305);
+    WinGame& b = Windows::get<WinGame>();
+    int shownTimes = 0;
+    world->respond([&](QWidget* w) {
+        ++shownTimes;
+        click(static_cast<ResultBox*>(w)->Command1);
+    });
+    b.showOver(&window, &panel, QPoint(5160, 6060));
+    QCOMPARE(QPoint(tw::left(&b), tw::top(&b)), QPoint(450 - 45 + 5160, 300 + 90 + 6060));
+    b.showOver(&window, &panel, QPoint(999, 1000), ResultBox::Place::TopOnly);
+    QCOMPARE(QPoint(tw::left(&b), tw::top(&b)), QPoint(450 - 45 + 5160, 300 + 90 + 1000));
+    b.showOver(&window, &panel, QPoint(999, 999), ResultBox::Place::Keep);
+    QCOMPARE(QPoint(tw::left(&b), tw::top(&b)), QPoint(450 - 45 + 5160, 300 + 90 + 1000));
+    QCOMPARE(shownTimes, 3);
+    QVERIFY(b.isHidden());
+}
+
 void TestResultBoxes::colourStaysForTheNextCaller()
 {
-    WinGame& b = Windows::winGame();
+    WinGame& b = Windows::get<WinGame>();
     QCOMPARE(foreColour(b.Label2), windowTextColour());
     setForeColour(b.Label2, bgr(0x000000FF)); // player two, red
     b.Label2->setText(QStringLiteral("Bob wins that game!"));
@@ -131,7 +156,7 @@ void TestResultBoxes::colourStaysForTheNextCaller()
 
 void TestResultBoxes::winPointsLineGrowsToTheRight()
 {
-    WinPoints& b = Windows::winPoints();
+    WinPoints& b = Windows::get<WinPoints>();
     int lastWidth = 0;
     for (const QString& text : {QStringLiteral("Al wins!"), QStringLiteral("Bartholomew Fitzwilliam wins!")}) {
         b.Label2->setText(text);
@@ -172,13 +197,12 @@ void TestResultBoxes::buttonsHideTheBox()
     QCOMPARE(ModalHost::unanswered(), 0);
 }
 
-void TestResultBoxes::winPointsContinueResumesFastfinger()
+void TestResultBoxes::winPointsContinueDealsNextOnTheLeft()
 {
-    WinPoints& b = Windows::winPoints();
+    WinPoints& b = Windows::get<WinPoints>();
     shared().FlashPhase = true;
-    QSignalSpy continued(&b, &WinPoints::continued);
     showAndPress(&b);
-    QCOMPARE(continued.count(), 1);
+    QVERIFY(b.isHidden());
     QVERIFY(!shared().FlashPhase); // the next picture is dealt on the left
 }
 
@@ -196,13 +220,13 @@ void TestResultBoxes::continueTooltips()
 {
     QFETCH(int, language);
     QFETCH(QString, tip);
-    Windows::winPoints().applyLanguageTable(2); // a previous choice, replaced
-    Windows::memMatch().applyLanguageTable(2);
-    Windows::winPoints().applyLanguageTable(language);
-    Windows::memMatch().applyLanguageTable(language);
-    QCOMPARE(Windows::winPoints().Command1->toolTip(), tip);
-    QCOMPARE(Windows::memMatch().Command1->toolTip(), tip);
-    QCOMPARE(Windows::winGame().Command1->toolTip(), QString());
+    Windows::get<WinPoints>().applyLanguageTable(2); // a previous choice, replaced
+    Windows::get<MemMatch>().applyLanguageTable(2);
+    Windows::get<WinPoints>().applyLanguageTable(language);
+    Windows::get<MemMatch>().applyLanguageTable(language);
+    QCOMPARE(Windows::get<WinPoints>().Command1->toolTip(), tip);
+    QCOMPARE(Windows::get<MemMatch>().Command1->toolTip(), tip);
+    QCOMPARE(Windows::get<WinGame>().Command1->toolTip(), QString());
 }
 
 QTEST_MAIN(TestResultBoxes)

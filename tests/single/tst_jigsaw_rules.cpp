@@ -298,10 +298,11 @@ private slots:
             }
         }
         QCOMPARE(int(seen.size()), PieceCount - 2);
-        // And a source stuck on a middle piece still gets two pieces.
+        // And a source stuck on a middle piece still gets two pieces (the
+        // lowest allowed, once the draws are used up).
         const auto [p, q] = jigsaw::openingPieces([] { return pick(5, 12); });
-        QCOMPARE(p, 7);
-        QCOMPARE(q, 8);
+        QCOMPARE(p, 0);
+        QCOMPARE(q, 1);
     }
 
     void aNewPuzzle()

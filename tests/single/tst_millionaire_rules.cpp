@@ -1,5 +1,6 @@
 // Millionaire's rules without the window: the topic and question draws, the
 // ladder and the ending for every count, and the flow of a game.
+#include "core/draws.h"
 #include "games/single/millionaire_rules.h"
 
 #include <QTest>
@@ -168,8 +169,9 @@ private slots:
             ++calls;
             return 0.5;
         };
-        QCOMPARE(single::drawTopic(39, stuck), 40);
-        QVERIFY(calls <= single::MaxRedraws + 1);
+        // (the lowest topic allowed, once the draws are used up)
+        QCOMPARE(single::drawTopic(39, stuck), 0);
+        QVERIFY(calls <= draws::MaxDraws + 1);
 
         Question q;
         QVERIFY(drawQuestion(9, stuck, &q));

@@ -1,6 +1,7 @@
 #include "testkit.h"
 
 #include "core/shared.h"
+#include "app/windows.h"
 #include "core/windows.h"
 #include "platform/message_box.h"
 #include "platform/modal_host.h"
@@ -31,6 +32,7 @@ TestWorld::TestWorld() : config_(std::make_unique<QTemporaryDir>())
     // Preferences go to a fresh folder of this test only.
     qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
     Windows::destroyAll();
+    app::registerWindows();
     shared() = Shared{};
     VirtualClock::install();
     SoundPlayer::install(&sound);

@@ -1,0 +1,37 @@
+#include "app/windows.h"
+
+#include "core/windows.h"
+#include "games/topic/connections.h"
+#include "games/topic/guessing.h"
+#include "games/topic/memory.h"
+#include "games/topic/snap.h"
+
+namespace app {
+namespace {
+template <class Game>
+Windows::GameWindow reach()
+{
+    Game& w = Windows::get<Game>();
+    return {&w, w.OpeningTimer};
+}
+
+struct Row {
+    int currentGame;
+    Windows::GameReach reach;
+};
+// CurrentGame, and how to reach its window.
+constexpr Row Games[] = {
+    {1, reach<Snap>},
+    {2, reach<Memory>},
+    {3, reach<Connections>},
+    {4, reach<Guessing>},
+};
+} // namespace
+
+void registerWindows()
+{
+    for (const Row& r : Games)
+        Windows::registerGame(r.currentGame, r.reach);
+}
+
+} // namespace app

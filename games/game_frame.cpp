@@ -1,0 +1,63 @@
+#include "games/game_frame.h"
+
+#include "core/shared.h"
+#include "core/windows.h"
+#include "menus/menu.h"
+#include "menus/options.h"
+#include "platform/controls.h"
+#include "platform/hover_labels.h"
+#include "platform/timer.h"
+
+namespace {
+constexpr int LanguageMs = 20;
+}
+
+GameFrame::GameFrame(const Look& look, QWidget* parent) : MainWindow(look, parent)
+{
+    LanguageTimer = new Timer(this, LanguageMs);
+    LanguageTimer->setObjectName(QStringLiteral("LanguageTimer"));
+    connect(LanguageTimer, &Timer::tick, this, &GameFrame::LanguageTimer_Timer);
+    Hover = new HoverLabels(this);
+}
+
+void GameFrame::LanguageTimer_Timer()
+{
+    LanguageTimer->stop();
+    applyLanguageTable();
+}
+
+void GameFrame::applyLanguageTable()
+{
+    const int language = shared().InterfaceLanguage;
+    if (language == 0)
+        return; // no language chosen yet: the first tooltips stay
+    applyGameLanguage(language);
+}
+
+void GameFrame::hidePolishLabels() { Hover->hideAll(); }
+
+void GameFrame::returnToMenu()
+{
+    hidePolishLabels();
+    Windows::get<Menu>().returnFrom(this);
+}
+
+void GameFrame::showResult(ResultBox& box, QPoint at, ResultBox::Place place)
+{
+    box.showOver(this, Background, at, place);
+}
+
+void GameFrame::openOptions()
+{
+    hidePolishLabels();
+    Options::open();
+    afterOptions();
+}
+
+void GameFrame::openNotes()
+{
+    hidePolishLabels();
+    // The notes window opens here once it exists; it may change the language.
+    LanguageTimer->start();
+    afterNotes();
+}
