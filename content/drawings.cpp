@@ -37,7 +37,10 @@ namespace {
 
 const QColor kBox(205, 150, 90);
 
-void reg(const char* name, paint::Drawing d) { paint::registerDrawing(QLatin1String(name), std::move(d)); }
+void reg(const char* name, paint::Drawing d, const QStringList& kinds = {})
+{
+    paint::registerDrawing(QLatin1String(name), std::move(d), kinds);
+}
 
 qreal num(const QStringList& a, int i, qreal fallback = 0)
 {
@@ -79,10 +82,28 @@ void cat(QPainter& p, qreal x, qreal y, qreal h, bool faceRight = false)
 void drawFace(QPainter& p, const QString& part)
 {
     const QColor skin(250, 214, 178), hair(120, 70, 35);
-    // Hair behind the face, then the face, then the fringe.
+    // Hair behind the face, then the face, then the fringe. Asked for the
+    // hair, it is long and flowing, with strands, so it is the thing seen.
     QPainterPath back;
-    back.addEllipse(QPointF(125, 84), 66, 74);
+    if (part == "hair") {
+        back.moveTo(125, 14);
+        back.cubicTo(40, 14, 50, 120, 22, 178);
+        back.lineTo(228, 178);
+        back.cubicTo(200, 120, 210, 14, 125, 14);
+        back.closeSubpath();
+    } else {
+        back.addEllipse(QPointF(125, 84), 66, 74);
+    }
     path(p, back, part == "hair" ? QColor(200, 90, 20) : hair);
+    if (part == "hair")
+        for (int i = 0; i < 6; ++i) {
+            QPainterPath strand;
+            const qreal side = i < 3 ? -1 : 1, k = i % 3;
+            strand.moveTo(125 + side * (50 + k * 8), 60);
+            strand.cubicTo(125 + side * (62 + k * 10), 110, 125 + side * (58 + k * 12), 140,
+                           125 + side * (70 + k * 12), 176);
+            stroke(p, strand, QColor(150, 60, 10), 2);
+        }
     ellipse(p, 62, 96, 10, 16, skin);
     ellipse(p, 188, 96, 10, 16, skin);
     ellipse(p, 125, 100, 58, 70, skin);
@@ -114,7 +135,7 @@ void drawFace(QPainter& p, const QString& part)
     mouth.quadTo(125, 152, 142, 140);
     stroke(p, mouth, QColor(190, 60, 60), 4);
     if (part == "hair")
-        ring(p, 125, 40, 34);
+        ring(p, 206, 146, 24);
     else if (part == "eyebrow")
         ring(p, 102, 80, 22);
 }
@@ -296,9 +317,22 @@ void drawPosition(QPainter& p, const QString& k)
         box(p, 75, 108, 100, 54);
         emoji(p, QStringLiteral("🐦"), 126, 40, 56);
     } else if (k == "opposite") {
-        table(p, 75, 100, 100, 54);
-        cat(p, 40, 116, 70, true);
-        emoji(p, QStringLiteral("🐕"), 212, 114, 70);
+        // Across a road from the box, facing it: not beside it, not between.
+        p.fillRect(QRectF(96, -40, 58, 260), QColor(120, 120, 125));
+        for (int i = 0; i < 5; ++i)
+            p.fillRect(QRectF(122, 4 + i * 36, 6, 20), Qt::white);
+        line(p, 96, -40, 96, 220, kInk, 2);
+        line(p, 154, -40, 154, 220, kInk, 2);
+        box(p, 12, 96, 70, 64);
+        cat(p, 200, 124, 66);
+        QPainterPath look;
+        look.moveTo(170, 100);
+        look.lineTo(90, 100);
+        p.save();
+        p.setPen(QPen(QColor(230, 30, 30), 3, Qt::DashLine, Qt::RoundCap));
+        p.drawPath(look);
+        p.restore();
+        poly(p, {{90, 92}, {78, 100}, {90, 108}}, QColor(230, 30, 30), 0);
     }
 }
 
@@ -469,7 +503,7 @@ void registerGeneral()
     reg("shape", [](QPainter& p, const QStringList& a) {
         drawShape(p, a.value(0));
         return a.size() == 1;
-    });
+    }, {"circle", "square", "triangle", "rectangle", "star", "heart", "oval", "diamond", "hexagon"});
     reg("swatch", [](QPainter& p, const QStringList& a) {
         const QColor col(a.value(0));
         if (!col.isValid())
@@ -486,23 +520,23 @@ void registerGeneral()
     reg("compass", [](QPainter& p, const QStringList& a) {
         drawCompass(p, a.value(0));
         return true;
-    });
+    }, {"north", "south", "east", "west"});
     reg("arrow", [](QPainter& p, const QStringList& a) {
         drawArrow(p, a.value(0));
         return true;
-    });
+    }, {"left", "right", "up", "down", "straight"});
     reg("position", [](QPainter& p, const QStringList& a) {
         drawPosition(p, a.value(0));
         return true;
-    });
+    }, {"in", "on", "under", "behind", "front", "next", "between", "above", "opposite"});
     reg("body", [](QPainter& p, const QStringList& a) {
         drawBody(p, a.value(0));
         return true;
-    });
+    }, {"arm", "knee", "shoulder", "stomach"});
     reg("face", [](QPainter& p, const QStringList& a) {
         drawFace(p, a.value(0));
         return true;
-    });
+    }, {"hair", "eyebrow"});
     reg("glass", [](QPainter& p, const QStringList& a) {
         const QColor col(a.value(1));
         if (a.size() < 2 || !col.isValid())
@@ -714,6 +748,7 @@ void registerAllDrawings()
     draw::registerObjects();
     draw::registerPlaces();
     draw::registerVehicles();
+    draw::registerPeople();
 }
 
 } // namespace paint

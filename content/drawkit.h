@@ -96,4 +96,5 @@ void registerGeneral();
 void registerObjects();
 void registerPlaces();
 void registerVehicles();
+void registerPeople();
 } // namespace draw

@@ -2,6 +2,7 @@
 // word lists, the picture folders and the sound folders, from the source
 // table in this folder.
 #include "audio/audio.h"
+#include "core/catalogue.h"
 #include "paint.h"
 #include "resources/art.h"
 #include "tiles.h"
@@ -15,7 +16,6 @@
 #include <QGuiApplication>
 #include <QMutex>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QThreadPool>
 #include <cstdio>
@@ -69,23 +69,11 @@ bool drawPicture(const QString& recipe, const QString& path, QSize size)
     return saveImage(img, path, "JPEG", 92);
 }
 
-// What the voice is given for a word: abbreviations such as "PE" are spelt
-// out letter by letter (a synthesizer would read "PE" as one syllable).
-QString spokenForm(const QString& word)
-{
-    static const QRegularExpression initials(QStringLiteral("^[A-Z]{2,4}$"));
-    QStringList parts = word.split(u' ');
-    for (QString& w : parts)
-        if (initials.match(w).hasMatch())
-            w = w.split(QString(), Qt::SkipEmptyParts).join(u'.') + u'.';
-    return parts.join(u' ');
-}
-
 // One sheet per topic: the grid-size pictures (the smallest a learner sees)
 // with their British and American words, for looking over by eye.
 QImage contactSheet(const QString& app, const vocab::Topic& t)
 {
-    const bool us = vocab::hasAmericanPictures(t.key);
+    const bool us = catalogue::usesAmericanPictures(t.key);
     const int cols = 6, cellW = 196, cellH = 140 + 40;
     const int rows = (int(t.words.size()) + cols - 1) / cols;
     const int bands = us ? 2 : 1;
@@ -207,7 +195,7 @@ int main(int argc, char** argv)
         for (const vocab::Topic& t : *table) {
             if (!topicWanted(t))
                 continue;
-            const int variants = vocab::hasAmericanPictures(t.key) ? 2 : 1;
+            const int variants = catalogue::usesAmericanPictures(t.key) ? 2 : 1;
             for (int v = 0; v < variants; ++v) {
                 const QString dir = pics[v] + "/" + t.folder + "/" + t.folder;
                 for (int k = 0; k < t.words.size(); ++k) {
@@ -235,7 +223,7 @@ int main(int argc, char** argv)
                     continue;
                 QDir().mkpath(d + "/" + t.folder);
                 for (int k = 0; k < t.words.size(); ++k) {
-                    const QString text = spokenForm(american ? t.words[k].american : t.words[k].british);
+                    const QString text = vocab::spokenText(t.words[k], american);
                     const QString path = QStringLiteral("%1/%2/%2%3.wav").arg(d, t.folder).arg(k);
                     jobs.push_back([=] { return audio::speak(text, american, path); });
                 }

@@ -240,14 +240,34 @@ void armchair(QPainter& p)
 
 void wardrobe(QPainter& p)
 {
-    rect(p, 62, 6, 126, 160, kWood);
-    rect(p, 70, 16, 53, 140, kWood.lighter(112), 2, 2);
-    rect(p, 127, 16, 53, 140, kWood.lighter(112), 2, 2);
-    rect(p, 114, 70, 4, 22, kMetal, 1, 1.5);
-    rect(p, 132, 70, 4, 22, kMetal, 1, 1.5);
-    rect(p, 66, 166, 10, 10, kWood.darker(140), 0, 2);
-    rect(p, 174, 166, 10, 10, kWood.darker(140), 0, 2);
-    rect(p, 56, 0, 138, 8, kWood.darker(115), 2, 2);
+    // A tall cupboard for clothes, doors open: coats and shirts on hangers,
+    // shoes below. It fills the wall from floor to ceiling, as a closet does.
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(236, 226, 210));
+    p.fillRect(QRectF(-40, 170, 330, 60), QColor(180, 140, 100));
+    rect(p, 64, -4, 122, 176, QColor(245, 240, 230));
+    rect(p, 72, 4, 106, 160, QColor(150, 110, 80), 0, 2);
+    line(p, 74, 30, 176, 30, kSteel, 4);
+    const QColor clothes[] = {QColor(200, 60, 60), QColor(60, 110, 200), QColor(240, 200, 60), QColor(70, 150, 90),
+                              QColor(130, 80, 160)};
+    for (int i = 0; i < 5; ++i) {
+        const qreal x = 86 + i * 20;
+        QPainterPath hook;
+        hook.moveTo(x, 36);
+        hook.quadTo(x, 24, x + 4, 26);
+        stroke(p, hook, kSteel, 2);
+        line(p, x - 9, 42, x + 9, 42, kSteel, 2.5);
+        line(p, x - 9, 42, x, 36, kSteel, 2.5);
+        line(p, x + 9, 42, x, 36, kSteel, 2.5);
+        rect(p, x - 10, 42, 20, 70 + (i % 2) * 24, clothes[i], 4, 2);
+    }
+    ellipse(p, 94, 152, 12, 6, QColor(80, 50, 40), 2);
+    ellipse(p, 118, 152, 12, 6, QColor(80, 50, 40), 2);
+    ellipse(p, 152, 152, 12, 6, QColor(200, 60, 60), 2);
+    // The two doors swung open.
+    poly(p, {{64, -4}, {30, 10}, {30, 168}, {64, 172}}, kWood.lighter(110));
+    poly(p, {{186, -4}, {220, 10}, {220, 168}, {186, 172}}, kWood.lighter(110));
+    rect(p, 52, 80, 4, 20, kMetal, 1, 1.5);
+    rect(p, 194, 80, 4, 20, kMetal, 1, 1.5);
 }
 
 void desk(QPainter& p)
@@ -415,17 +435,41 @@ void iron(QPainter& p)
 
 void hoover(QPainter& p)
 {
-    // An upright cleaner: head on the floor, bag and handle rising.
-    rect(p, 110, 142, 110, 28, QColor(200, 40, 60), 8);
-    ellipse(p, 126, 172, 7, 7, kInk, 0);
-    ellipse(p, 206, 172, 7, 7, kInk, 0);
-    path(p, smooth({{140, 40}, {186, 40}, {190, 144}, {136, 144}}), QColor(230, 70, 90));
-    rect(p, 152, 4, 10, 40, kSteel, 2);
-    rect(p, 140, 0, 40, 10, kInk, 4, 0);
+    // A cylinder cleaner on wheels; its hose and long tube end in a wide
+    // brush head that lies on the carpet.
+    p.fillRect(QRectF(-40, 150, 330, 80), QColor(190, 160, 200));
+    const QColor body(215, 40, 50);
     QPainterPath hose;
-    hose.moveTo(186, 60);
-    hose.cubicTo(240, 70, 236, 130, 210, 142);
-    stroke(p, hose, QColor(80, 80, 80), 7);
+    hose.moveTo(96, 104);
+    hose.cubicTo(140, 96, 150, 40, 172, 36);
+    stroke(p, hose, kInk, 13);
+    stroke(p, hose, QColor(90, 90, 95), 9);
+    for (int i = 1; i < 8; ++i) {
+        const QPointF pt = hose.pointAtPercent(i / 8.0);
+        ellipse(p, pt.x(), pt.y(), 3.5, 3.5, QColor(70, 70, 75), 0);
+    }
+    // The tube down to the floor head.
+    line(p, 170, 34, 214, 146, kInk, 9);
+    line(p, 170, 34, 214, 146, kMetal, 5.5);
+    rect(p, 164, 22, 16, 18, QColor(60, 60, 65), 4, 2);
+    poly(p, {{180, 140}, {246, 140}, {250, 156}, {176, 156}}, QColor(60, 60, 65));
+    for (int i = 0; i < 10; ++i)
+        line(p, 180 + i * 7, 156, 180 + i * 7, 161, QColor(240, 200, 60), 2);
+    // The body: a round drum with a handle on top and big wheels.
+    QPainterPath drum;
+    drum.addRoundedRect(QRectF(14, 74, 96, 74), 34, 34);
+    path(p, drum, body);
+    rect(p, 22, 64, 80, 14, body.darker(120), 7);
+    QPainterPath handle;
+    handle.moveTo(42, 66);
+    handle.quadTo(62, 40, 82, 66);
+    stroke(p, handle, kInk, 9);
+    stroke(p, handle, QColor(60, 60, 65), 5);
+    ellipse(p, 36, 148, 15, 15, QColor(50, 50, 55));
+    ellipse(p, 36, 148, 6, 6, kMetal, 1.5);
+    ellipse(p, 90, 148, 15, 15, QColor(50, 50, 55));
+    ellipse(p, 90, 148, 6, 6, kMetal, 1.5);
+    ellipse(p, 94, 106, 8, 8, QColor(60, 60, 65), 2);
 }
 
 void appliance(QPainter& p, qreal x, qreal y, qreal w, qreal h, const QColor& col = QColor(240, 242, 245))
@@ -740,14 +784,36 @@ void nappy(QPainter& p)
 
 void rattle(QPainter& p)
 {
-    p.translate(125, 90);
-    p.rotate(-30);
-    rect(p, -8, 10, 16, 80, QColor(250, 200, 60), 6);
-    ellipse(p, 0, 90, 14, 10, QColor(240, 120, 160), 2);
-    ellipse(p, 0, -36, 50, 50, QColor(240, 120, 160));
-    ellipse(p, -14, -48, 10, 10, QColor(250, 230, 90), 2);
-    ellipse(p, 18, -30, 12, 12, QColor(120, 200, 240), 2);
-    ellipse(p, -6, -16, 8, 8, QColor(140, 220, 120), 2);
+    // A baby's rattle: two coloured balls on a short handle, beads inside
+    // the big one, shaken so that it sounds.
+    p.save();
+    p.translate(125, 94);
+    p.rotate(-35);
+    rect(p, -8, -6, 16, 62, QColor(250, 200, 60), 6);
+    ellipse(p, 0, 64, 22, 22, QColor(90, 170, 240));
+    ellipse(p, -6, 58, 6, 4, QColor(200, 230, 255), 0);
+    ellipse(p, 0, -40, 42, 42, QColor(255, 200, 225));
+    const QColor beads[] = {QColor(240, 80, 80), QColor(250, 210, 40), QColor(60, 170, 90), QColor(70, 130, 230),
+                            QColor(150, 90, 210)};
+    for (int i = 0; i < 8; ++i)
+        ellipse(p, -20 + (i * 17) % 40, -28 - (i * 13) % 28, 6, 6, beads[i % 5], 1.5);
+    QPainterPath stripe;
+    stripe.addEllipse(QPointF(0, -40), 42, 12);
+    stroke(p, stripe, QColor(240, 120, 160), 4);
+    ellipse(p, -16, -60, 8, 5, QColor(255, 255, 255, 200), 0);
+    rect(p, -14, -6, 28, 8, QColor(240, 120, 160), 3, 2);
+    rect(p, -14, 36, 28, 8, QColor(240, 120, 160), 3, 2);
+    p.restore();
+    for (int side : {-1, 1})
+        for (int i = 0; i < 2; ++i) {
+            const qreal r = 58 + i * 12;
+            QPainterPath a;
+            const QRectF box(104 - r, 66 - r, 2 * r, 2 * r);
+            const qreal start = side < 0 ? 140 : -10;
+            a.arcMoveTo(box, start);
+            a.arcTo(box, start, 40);
+            stroke(p, a, QColor(150, 150, 160), 3);
+        }
 }
 
 void stapler(QPainter& p)
@@ -859,17 +925,53 @@ void rubber(QPainter& p)
         ellipse(p, -60 + i * 26, 64 + (i % 2) * 6, 5, 3, QColor(250, 170, 180), 1.5);
 }
 
+// One crisp: a thin, curled golden slice, a little darker at the edge.
+void crisp(QPainter& p, qreal x, qreal y, qreal r, qreal angle)
+{
+    p.save();
+    p.translate(x, y);
+    p.rotate(angle);
+    QPainterPath c;
+    c.moveTo(-r, 0);
+    c.cubicTo(-r, -r * 0.9, r * 0.6, -r * 0.8, r, -r * 0.1);
+    c.cubicTo(r * 1.1, r * 0.6, -r * 0.4, r * 0.8, -r, 0);
+    c.closeSubpath();
+    path(p, c, QColor(250, 205, 90), 1.6);
+    QPainterPath fold;
+    fold.moveTo(-r * 0.6, -r * 0.1);
+    fold.quadTo(0, r * 0.25, r * 0.7, -r * 0.2);
+    stroke(p, fold, QColor(215, 150, 50), 1.5);
+    ellipse(p, -r * 0.2, -r * 0.35, r * 0.12, r * 0.1, QColor(230, 170, 60), 0);
+    p.restore();
+}
+
 void crisps(QPainter& p)
 {
-    // An open bag with crisps around it.
-    path(p, smooth({{60, 20}, {190, 20}, {200, 150}, {50, 150}}), QColor(240, 60, 60));
-    rect(p, 56, 14, 138, 14, QColor(200, 40, 40), 0, 2);
-    ellipse(p, 125, 84, 36, 30, QColor(250, 220, 90), 2);
-    for (int i = 0; i < 5; ++i) {
-        const qreal x = 40 + i * 44, y = 160 - (i % 2) * 6;
-        ellipse(p, x, y, 22, 12, QColor(250, 210, 90), 2);
-        line(p, x - 10, y, x + 10, y - 2, QColor(220, 170, 60), 1.5);
-    }
+    // A torn-open packet on its side, crisps spilling out into a heap.
+    p.save();
+    p.translate(78, 82);
+    p.rotate(-24);
+    QPainterPath bag;
+    bag.moveTo(-56, -64);
+    for (int i = 0; i <= 8; ++i) // the crimped seal along the bottom
+        bag.lineTo(-56 + i * 14, -64 - (i % 2) * 6);
+    bag.lineTo(58, 56);
+    for (int i = 0; i <= 8; ++i) // the torn top, jagged
+        bag.lineTo(58 - i * 14.25, 62 + ((i * 5) % 3) * 4);
+    bag.closeSubpath();
+    path(p, bag, QColor(40, 110, 200));
+    rect(p, -40, -30, 80, 42, QColor(250, 220, 60), 18, 2);
+    ellipse(p, 0, -9, 18, 14, QColor(200, 150, 90), 2); // a potato on the front
+    ellipse(p, -6, -12, 3, 2, QColor(150, 100, 60), 0);
+    ellipse(p, 6, -5, 3, 2, QColor(150, 100, 60), 0);
+    line(p, -44, 30, 44, 30, QColor(120, 180, 240), 3);
+    p.restore();
+    const struct { qreal x, y, r, a; } heap[] = {
+        {128, 154, 20, 10}, {166, 160, 22, -20}, {204, 156, 20, 30}, {148, 136, 20, -40}, {186, 134, 21, 15},
+        {224, 138, 18, -10}, {166, 112, 19, 50}, {204, 114, 18, -30}, {120, 118, 17, 70}, {186, 92, 17, 5},
+        {138, 96, 16, -60}, {230, 168, 15, 80}};
+    for (const auto& c : heap)
+        crisp(p, c.x, c.y, c.r, c.a);
 }
 
 void forkDrawing(QPainter& p)
@@ -1041,16 +1143,33 @@ void steeringWheel(QPainter& p)
 
 void seatBelt(QPainter& p)
 {
-    rect(p, 60, 14, 130, 166, QColor(70, 80, 100), 26);
-    rect(p, 96, 0, 58, 30, QColor(70, 80, 100), 12);
-    emoji(p, QStringLiteral("🧑"), 125, 76, 96);
-    QPainterPath belt;
-    belt.moveTo(70, 26);
-    belt.lineTo(184, 170);
-    stroke(p, belt, kInk, 18);
-    stroke(p, belt, QColor(90, 90, 90), 13);
-    rect(p, 160, 134, 34, 26, kMetal, 4);
-    rect(p, 172, 142, 12, 10, QColor(220, 40, 40), 2, 1.5);
+    // A car seat with its belt across it: the strap over the shoulder and the
+    // lap, clicked into the buckle, which is ringed.
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(225, 230, 238));
+    const QColor seat(70, 80, 100);
+    rect(p, 92, 2, 66, 34, seat, 14);
+    rect(p, 106, 34, 12, 10, kSteel, 1, 1.5);
+    rect(p, 132, 34, 12, 10, kSteel, 1, 1.5);
+    rect(p, 70, 40, 110, 104, seat, 24);
+    rect(p, 56, 130, 140, 40, seat.lighter(115), 16);
+    for (int i = 0; i < 3; ++i)
+        line(p, 90 + i * 35, 50, 90 + i * 35, 132, seat.darker(125), 2);
+    // The anchor at the top, the straps, the buckle.
+    rect(p, 170, 26, 26, 20, kSteel, 6);
+    QPainterPath shoulder;
+    shoulder.moveTo(182, 36);
+    shoulder.lineTo(88, 146);
+    stroke(p, shoulder, kInk, 22);
+    stroke(p, shoulder, QColor(110, 110, 115), 17);
+    QPainterPath lap;
+    lap.moveTo(40, 150);
+    lap.lineTo(88, 146);
+    stroke(p, lap, kInk, 22);
+    stroke(p, lap, QColor(110, 110, 115), 17);
+    rect(p, 70, 134, 46, 26, kMetal, 5);
+    rect(p, 84, 142, 14, 10, QColor(220, 40, 40), 3, 1.5);
+    rect(p, 112, 140, 34, 14, QColor(40, 40, 45), 4, 2);
+    ring(p, 100, 147, 32);
 }
 
 void skipRope(QPainter& p)
@@ -1221,6 +1340,396 @@ void calendar(QPainter& p)
         }
 }
 
+void cola(QPainter& p)
+{
+    // A glass of dark, fizzing cola with ice and a straw, its red can beside.
+    const qreal cx = 92;
+    const QPolygonF cup({QPointF(cx - 44, 24), QPointF(cx + 44, 24), QPointF(cx + 34, 168), QPointF(cx - 34, 168)});
+    QPainterPath liquid;
+    liquid.addPolygon(QPolygonF({QPointF(cx - 41, 44), QPointF(cx + 41, 44), QPointF(cx + 34, 168),
+                                 QPointF(cx - 34, 168)}));
+    liquid.closeSubpath();
+    path(p, liquid, QColor(70, 30, 15), 0);
+    rect(p, cx - 26, 40, 22, 20, QColor(220, 235, 245, 220), 4, 1.5);
+    rect(p, cx + 4, 46, 20, 18, QColor(220, 235, 245, 220), 4, 1.5);
+    for (int i = 0; i < 12; ++i)
+        ellipse(p, cx - 26 + (i * 17) % 52, 80 + (i * 29) % 80, 2.5, 2.5, QColor(190, 140, 110), 0);
+    line(p, cx + 10, 60, cx + 30, -4, QColor(230, 50, 50), 6);
+    QPainterPath gp;
+    gp.addPolygon(cup);
+    gp.closeSubpath();
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(90, 110, 130), 3.5));
+    p.drawPath(gp);
+    p.restore();
+    line(p, cx - 32, 40, cx - 27, 150, QColor(255, 255, 255, 120), 5);
+    // The can: red with a white wave, no name on it.
+    const qreal x = 164, y = 60, w = 60, h = 110;
+    rect(p, x, y, w, h, QColor(210, 20, 30), 10);
+    ellipse(p, x + w / 2, y + 2, w / 2 - 2, 6, kMetal, 2);
+    QPainterPath wave;
+    wave.moveTo(x + 2, y + 70);
+    wave.cubicTo(x + 20, y + 40, x + 40, y + 90, x + w - 2, y + 56);
+    stroke(p, wave, Qt::white, 7);
+    line(p, x + 10, y + 14, x + 10, y + h - 10, QColor(255, 255, 255, 110), 4);
+}
+
+void knitting(QPainter& p)
+{
+    // Two needles crossed in a half-knitted piece, the ball of wool beside.
+    const QColor wool(220, 70, 110);
+    QPainterPath yarn;
+    yarn.moveTo(60, 140);
+    yarn.cubicTo(80, 170, 130, 170, 150, 110);
+    stroke(p, yarn, wool.darker(120), 3);
+    emoji(p, QStringLiteral("🧶"), 56, 130, 76);
+    // The knitted piece hanging from the needles: rows of little v stitches.
+    QPainterPath piece;
+    piece.addRoundedRect(QRectF(112, 46, 96, 72), 6, 6);
+    path(p, piece, wool, 2.5);
+    for (int r = 0; r < 5; ++r)
+        for (int k = 0; k < 7; ++k) {
+            const qreal x = 120 + k * 12.5, y = 54 + r * 13;
+            QPainterPath v;
+            v.moveTo(x, y);
+            v.lineTo(x + 5, y + 9);
+            v.lineTo(x + 10, y);
+            stroke(p, v, wool.darker(135), 2);
+        }
+    // The needles, crossing above the work.
+    line(p, 86, 30, 238, 70, kInk, 7);
+    line(p, 86, 30, 238, 70, QColor(170, 175, 185), 4);
+    ellipse(p, 238, 70, 7, 7, QColor(80, 170, 220), 2);
+    line(p, 92, 74, 230, 22, kInk, 7);
+    line(p, 92, 74, 230, 22, QColor(170, 175, 185), 4);
+    ellipse(p, 230, 22, 7, 7, QColor(80, 170, 220), 2);
+}
+
+// A fluffy duckling facing left, its back at (x, y) scale s: downy outline,
+// darker back, the flat rounded bill of a duck.
+void oneDuckling(QPainter& p, qreal x, qreal y, qreal s)
+{
+    p.save();
+    p.translate(x, y);
+    p.scale(s, s);
+    const QColor down(250, 215, 70), back(170, 130, 60);
+    QPainterPath body;
+    const int n = 26;
+    for (int i = 0; i <= n; ++i) {
+        const qreal a = 2 * M_PI * i / n;
+        const qreal r = (i % 2 ? 1.0 : 1.09);
+        const QPointF pt(34 * r * std::cos(a), 22 * r * std::sin(a));
+        if (i == 0)
+            body.moveTo(pt);
+        else
+            body.lineTo(pt);
+    }
+    body.closeSubpath();
+    path(p, body, down, 2.2);
+    QPainterPath b2;
+    b2.moveTo(-14, -12);
+    b2.quadTo(10, -26, 34, -4);
+    b2.quadTo(10, -6, -14, -12);
+    path(p, b2, back, 1.8);
+    QPainterPath head;
+    for (int i = 0; i <= n; ++i) {
+        const qreal a = 2 * M_PI * i / n;
+        const qreal r = (i % 2 ? 1.0 : 1.1);
+        const QPointF pt(-30 + 19 * r * std::cos(a), -30 + 18 * r * std::sin(a));
+        if (i == 0)
+            head.moveTo(pt);
+        else
+            head.lineTo(pt);
+    }
+    head.closeSubpath();
+    path(p, head, down, 2.2);
+    QPainterPath cap;
+    cap.moveTo(-44, -38);
+    cap.quadTo(-30, -52, -14, -38);
+    cap.quadTo(-30, -44, -44, -38);
+    path(p, cap, back, 1.5);
+    QPainterPath bill;
+    bill.moveTo(-46, -30);
+    bill.quadTo(-66, -32, -66, -24);
+    bill.quadTo(-64, -18, -46, -22);
+    bill.closeSubpath();
+    path(p, bill, QColor(235, 140, 40), 2);
+    ellipse(p, -36, -33, 3.2, 3.2, kInk, 0);
+    p.restore();
+}
+
+void duckling(QPainter& p)
+{
+    // Ducklings swimming in a line behind their mother on a pond.
+    p.fillRect(QRectF(-40, -40, 330, 120), QColor(220, 238, 250));
+    p.fillRect(QRectF(-40, 80, 330, 140), QColor(110, 170, 230));
+    paint::emoji(p, QStringLiteral("🦆"), QPointF(52, 70), 72);
+    oneDuckling(p, 140, 120, 0.9);
+    oneDuckling(p, 222, 104, 0.62);
+    // Water round their bodies and a few ripples.
+    for (const QPointF& c : {QPointF(140, 131), QPointF(222, 112)})
+        line(p, c.x() - 30, c.y(), c.x() + 30, c.y(), QColor(180, 215, 245), 3);
+    line(p, 20, 100, 84, 100, QColor(180, 215, 245), 3);
+    for (int i = 0; i < 4; ++i)
+        line(p, 10 + i * 64, 160 + (i % 2) * 8, 40 + i * 64, 160 + (i % 2) * 8, QColor(180, 215, 245), 2.5);
+}
+
+void monitor(QPainter& p)
+{
+    // A flat screen on its stand, alone, lit with a picture.
+    rect(p, 90, 140, 70, 10, QColor(70, 70, 75), 3, 2);
+    rect(p, 118, 124, 14, 20, QColor(90, 90, 95), 2, 2);
+    rect(p, 14, 10, 222, 124, QColor(40, 40, 45), 8);
+    QLinearGradient g(0, 18, 0, 126);
+    g.setColorAt(0, QColor(90, 170, 240));
+    g.setColorAt(1, QColor(190, 230, 255));
+    p.fillRect(QRectF(22, 18, 206, 108), g);
+    poly(p, {{22, 126}, {80, 70}, {120, 104}, {160, 60}, {228, 126}}, QColor(70, 150, 90), 0);
+    ellipse(p, 190, 42, 12, 12, QColor(255, 230, 90), 0);
+    rect(p, 22, 18, 206, 108, Qt::transparent, 0, 1.5);
+    ellipse(p, 125, 130, 2, 2, QColor(120, 220, 140), 0);
+}
+
+void trousers(QPainter& p)
+{
+    // Smart trousers: pressed creases, a waistband with belt loops, no jeans
+    // stitching.
+    const QColor cloth(80, 90, 110);
+    QPainterPath t;
+    t.moveTo(78, 22);
+    t.lineTo(172, 22);
+    t.lineTo(190, 172);
+    t.lineTo(140, 172);
+    t.lineTo(126, 64);
+    t.lineTo(110, 172);
+    t.lineTo(60, 172);
+    t.closeSubpath();
+    path(p, t, cloth);
+    rect(p, 76, 14, 98, 14, cloth.darker(125), 2);
+    for (qreal x : {86.0, 108.0, 142.0, 164.0})
+        rect(p, x - 3, 12, 6, 18, cloth.darker(110), 1, 1.5);
+    ellipse(p, 125, 21, 3, 3, QColor(60, 60, 60), 1);
+    line(p, 125, 28, 125, 60, cloth.darker(140), 2);
+    line(p, 96, 34, 86, 168, cloth.lighter(125), 2);
+    line(p, 156, 34, 166, 168, cloth.lighter(125), 2);
+    QPainterPath pocket;
+    pocket.moveTo(82, 30);
+    pocket.quadTo(100, 40, 104, 28);
+    stroke(p, pocket, cloth.darker(140), 2);
+    QPainterPath pocket2;
+    pocket2.moveTo(168, 30);
+    pocket2.quadTo(150, 40, 146, 28);
+    stroke(p, pocket2, cloth.darker(140), 2);
+}
+
+void flowerpot(QPainter& p)
+{
+    // A big terracotta pot with its rim, only a little plant in it: the pot
+    // is the thing; two more pots stand stacked beside it.
+    const QColor clay(200, 100, 60);
+    emoji(p, QStringLiteral("🌱"), 108, 40, 44);
+    poly(p, {{56, 76}, {160, 76}, {146, 172}, {70, 172}}, clay);
+    rect(p, 48, 58, 120, 24, clay.lighter(110), 3);
+    ellipse(p, 108, 60, 56, 5, QColor(110, 70, 40), 0);
+    line(p, 70, 90, 78, 164, clay.lighter(130), 3);
+    for (int i = 0; i < 2; ++i) {
+        const qreal y = 110 + i * 10;
+        poly(p, {{184, y}, {236, y}, {230, y + 50}, {190, y + 50}}, clay.darker(105), 2);
+        rect(p, 180, y - 10, 60, 14, clay.lighter(105), 2, 2);
+    }
+}
+
+void tap(QPainter& p)
+{
+    // A kitchen tap seen close: the curved spout, hot and cold handles, and
+    // water running from it.
+    p.fillRect(QRectF(-40, 140, 330, 80), QColor(200, 205, 212));
+    line(p, -40, 140, 290, 140, kInk, 2);
+    rect(p, 98, 104, 40, 40, kMetal, 6);
+    QPainterPath spout;
+    spout.moveTo(118, 110);
+    spout.lineTo(118, 40);
+    spout.quadTo(118, 14, 146, 14);
+    spout.quadTo(176, 14, 176, 44);
+    spout.lineTo(176, 52);
+    stroke(p, spout, kInk, 17);
+    stroke(p, spout, kMetal, 12);
+    rect(p, 168, 50, 16, 10, kSteel, 3, 2);
+    for (int side : {-1, 1}) {
+        const qreal x = 118 + side * 48;
+        rect(p, x - 9, 92, 18, 26, kMetal, 4, 2);
+        rect(p, x - 22, 80, 44, 14, kMetal, 6, 2);
+        ellipse(p, x, 87, 6, 6, side < 0 ? QColor(220, 40, 40) : QColor(40, 100, 230), 1.5);
+    }
+    for (int i = 0; i < 4; ++i)
+        line(p, 171 + i * 3, 62, 170 + i * 3.5, 136, QColor(110, 170, 240), 2.5);
+    ellipse(p, 176, 138, 16, 4, QColor(150, 200, 250), 1.5);
+}
+
+void electricKeyboard(QPainter& p)
+{
+    // An electronic keyboard on its X-shaped stand: knobs, a small display,
+    // speaker grilles and a lead, so it is not taken for a piano.
+    line(p, 60, 176, 190, 108, kInk, 7);
+    line(p, 60, 176, 190, 108, QColor(90, 90, 95), 4);
+    line(p, 190, 176, 60, 108, kInk, 7);
+    line(p, 190, 176, 60, 108, QColor(90, 90, 95), 4);
+    rect(p, 6, 56, 238, 56, QColor(40, 40, 45), 8);
+    rect(p, 14, 62, 32, 22, QColor(70, 70, 75), 3, 1.5);
+    rect(p, 204, 62, 32, 22, QColor(70, 70, 75), 3, 1.5);
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 5; ++k) {
+            ellipse(p, 19 + k * 5.5, 67 + r * 6, 1.4, 1.4, QColor(30, 30, 30), 0);
+            ellipse(p, 209 + k * 5.5, 67 + r * 6, 1.4, 1.4, QColor(30, 30, 30), 0);
+        }
+    rect(p, 104, 62, 42, 16, QColor(110, 220, 160), 2, 1.5);
+    for (int i = 0; i < 3; ++i)
+        ellipse(p, 62 + i * 13, 70, 4.5, 4.5, QColor(200, 200, 205), 1.5);
+    for (int i = 0; i < 5; ++i)
+        rect(p, 156 + i * 9, 65, 6, 10, i % 2 ? QColor(240, 90, 70) : QColor(250, 200, 60), 1, 1);
+    const qreal kx = 14, kw = 222;
+    rect(p, kx, 88, kw, 22, Qt::white, 1, 1.5);
+    const int n = 22;
+    for (int i = 1; i < n; ++i)
+        line(p, kx + i * kw / n, 88, kx + i * kw / n, 110, kInk, 1);
+    for (int i = 0; i < n - 1; ++i)
+        if (i % 7 != 2 && i % 7 != 6)
+            rect(p, kx + (i + 0.65) * kw / n, 88, kw / n * 0.7, 13, kInk, 0, 0);
+    QPainterPath lead;
+    lead.moveTo(236, 100);
+    lead.cubicTo(256, 120, 226, 160, 246, 178);
+    stroke(p, lead, QColor(40, 40, 45), 3);
+}
+
+void lettuce(QPainter& p)
+{
+    // A loose head of pale green leaves with frilly edges.
+    auto leaf = [&](qreal cx, qreal cy, qreal rx, qreal ry, const QColor& col) {
+        QPainterPath l;
+        const int n = 22;
+        for (int i = 0; i <= n; ++i) {
+            const qreal a = 2 * M_PI * i / n;
+            const qreal w = 1 + 0.08 * ((i % 2) ? 1 : -1);
+            const QPointF pt(cx + rx * w * std::cos(a), cy + ry * w * std::sin(a));
+            if (i == 0)
+                l.moveTo(pt);
+            else
+                l.lineTo(pt);
+        }
+        l.closeSubpath();
+        path(p, l, col, 2);
+    };
+    leaf(80, 106, 60, 50, QColor(120, 190, 70));
+    leaf(170, 106, 60, 50, QColor(120, 190, 70));
+    leaf(125, 120, 80, 52, QColor(150, 210, 90));
+    leaf(125, 92, 62, 50, QColor(180, 225, 110));
+    leaf(125, 88, 38, 32, QColor(210, 240, 150));
+    for (int i = -2; i <= 2; ++i) {
+        QPainterPath v;
+        v.moveTo(125, 150);
+        v.quadTo(125 + i * 20, 110, 125 + i * 38, 70);
+        stroke(p, v, QColor(235, 250, 200), 2);
+    }
+}
+
+void mushroom(QPainter& p)
+{
+    // Two brown-white button mushrooms, one cut to show its gills.
+    auto one = [&](qreal x, qreal y, qreal s) {
+        rect(p, x - 16 * s, y, 32 * s, 52 * s, QColor(245, 240, 228), 10 * s);
+        QPainterPath cap;
+        cap.moveTo(x - 58 * s, y + 6 * s);
+        cap.cubicTo(x - 58 * s, y - 62 * s, x + 58 * s, y - 62 * s, x + 58 * s, y + 6 * s);
+        cap.quadTo(x, y - 4 * s, x - 58 * s, y + 6 * s);
+        path(p, cap, QColor(215, 185, 150));
+        ellipse(p, x - 20 * s, y - 30 * s, 12 * s, 7 * s, QColor(235, 215, 190), 0);
+    };
+    one(86, 96, 1.0);
+    // The cut one: the section shows the pale flesh and the gills.
+    const qreal x = 182, y = 118;
+    QPainterPath half;
+    half.moveTo(x - 44, y);
+    half.cubicTo(x - 44, y - 50, x + 44, y - 50, x + 44, y);
+    half.closeSubpath();
+    path(p, half, QColor(200, 165, 125));
+    QPainterPath flesh;
+    flesh.moveTo(x - 36, y - 2);
+    flesh.cubicTo(x - 36, y - 38, x + 36, y - 38, x + 36, y - 2);
+    flesh.closeSubpath();
+    path(p, flesh, QColor(250, 245, 232), 1.5);
+    rect(p, x - 11, y - 4, 22, 46, QColor(250, 245, 232), 6, 2);
+    for (int i = -3; i <= 3; ++i)
+        if (i)
+            line(p, x + i * 8, y - 2, x + i * 9, y + 5, QColor(130, 90, 60), 2);
+}
+
+void kitchenScales(QPainter& p)
+{
+    // Kitchen scales: a bowl of flour on top, the dial with its needle.
+    rect(p, 54, 84, 142, 88, QColor(230, 80, 70), 18);
+    ellipse(p, 125, 126, 36, 36, Qt::white, 2.5);
+    for (int i = 0; i < 12; ++i) {
+        const qreal a = qDegreesToRadians(i * 30.0);
+        line(p, 125 + 28 * std::sin(a), 126 - 28 * std::cos(a), 125 + 34 * std::sin(a), 126 - 34 * std::cos(a), kInk, 2);
+    }
+    line(p, 125, 126, 146, 110, QColor(220, 40, 40), 3);
+    ellipse(p, 125, 126, 3, 3, kInk, 0);
+    rect(p, 116, 72, 18, 14, kSteel, 2, 2);
+    QPainterPath bowl;
+    bowl.moveTo(54, 42);
+    bowl.lineTo(196, 42);
+    bowl.quadTo(190, 76, 125, 76);
+    bowl.quadTo(60, 76, 54, 42);
+    bowl.closeSubpath();
+    path(p, bowl, kMetal);
+    QPainterPath flour;
+    flour.moveTo(62, 42);
+    flour.quadTo(125, 8, 188, 42);
+    flour.closeSubpath();
+    path(p, flour, QColor(250, 248, 240), 2);
+}
+
+void postOffice(QPainter& p)
+{
+    // A post office: an envelope hangs as its sign, parcels and letters in
+    // the window, a red post box by the door.
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(215, 232, 248));
+    p.fillRect(QRectF(-40, 160, 330, 60), QColor(180, 180, 185));
+    rect(p, 20, 30, 210, 134, QColor(230, 215, 190));
+    poly(p, {{10, 34}, {125, 2}, {240, 34}}, QColor(170, 70, 50));
+    rect(p, 20, 30, 210, 14, QColor(200, 40, 40), 0, 2);
+    // The sign: a big envelope.
+    rect(p, 92, 48, 66, 40, Qt::white, 3);
+    poly(p, {{92, 48}, {125, 72}, {158, 48}}, QColor(240, 240, 240), 2);
+    rect(p, 34, 96, 80, 56, QColor(200, 230, 250), 2);
+    emoji(p, QStringLiteral("📦"), 58, 132, 30);
+    emoji(p, QStringLiteral("✉️"), 92, 126, 24);
+    rect(p, 136, 96, 44, 68, QColor(60, 100, 170), 2);
+    ellipse(p, 172, 132, 2.5, 2.5, QColor(240, 210, 80), 1);
+    // The post box out front.
+    rect(p, 196, 104, 36, 62, QColor(210, 30, 30), 6);
+    QPainterPath top;
+    top.moveTo(192, 108);
+    top.quadTo(214, 84, 236, 108);
+    top.closeSubpath();
+    path(p, top, QColor(190, 25, 25));
+    rect(p, 204, 118, 20, 5, kInk, 1, 0);
+    rect(p, 192, 162, 44, 8, QColor(40, 40, 40), 1, 2);
+}
+
+void smallThing(QPainter& p)
+{
+    // The same doll in three sizes: the big ones pale, the small one in
+    // colour and ringed, so the size is what stands out.
+    paint::EmojiStyle faded;
+    faded.faded = true;
+    paint::emoji(p, QStringLiteral("🪆"), QPointF(54, 96), 132, faded);
+    paint::emoji(p, QStringLiteral("🪆"), QPointF(140, 118), 88, faded);
+    paint::emoji(p, QStringLiteral("🪆"), QPointF(208, 140), 42);
+    ring(p, 208, 140, 30);
+}
+
 } // namespace
 
 namespace draw {
@@ -1301,6 +1810,19 @@ void registerObjects()
     reg("soup", soup);
     reg("pumpkin", pumpkin);
     reg("calendar", calendar);
+    reg("cola", cola);
+    reg("knitting", knitting);
+    reg("duckling", duckling);
+    reg("monitor", monitor);
+    reg("trousers", trousers);
+    reg("flowerpot", flowerpot);
+    reg("tap", tap);
+    reg("electrickeyboard", electricKeyboard);
+    reg("lettuce", lettuce);
+    reg("mushroom", mushroom);
+    reg("kitchenscales", kitchenScales);
+    reg("postoffice", postOffice);
+    reg("small", smallThing);
     paint::registerDrawing(QStringLiteral("bricks"), [](QPainter& p, const QStringList& a) {
         bool ok = false;
         const qreal x = a.isEmpty() ? 0.5 : a[0].toDouble(&ok);

@@ -19,9 +19,14 @@ QHash<QString, QImage>& cache()
     return c;
 }
 
-QHash<QString, Drawing>& drawings()
+struct Registered {
+    Drawing draw;
+    QStringList kinds; // empty: any first argument
+};
+
+QHash<QString, Registered>& drawings()
 {
-    static QHash<QString, Drawing> d;
+    static QHash<QString, Registered> d;
     return d;
 }
 
@@ -177,6 +182,27 @@ bool isDrawingToken(const QString& tok)
 
 QString drawingName(const QString& tok) { return tok.left(tok.indexOf(u'(')); }
 
+QStringList drawingArgs(const QString& tok);
+
+// The drawing a token names, or the reason there is none.
+const Registered* lookUp(const QString& tok, QString* error)
+{
+    const QString name = drawingName(tok);
+    auto it = drawings().constFind(name);
+    if (it == drawings().constEnd()) {
+        *error = QStringLiteral("no drawing \"%1\"").arg(name);
+        return nullptr;
+    }
+    if (!it->kinds.isEmpty()) {
+        const QString kind = drawingArgs(tok).value(0);
+        if (!it->kinds.contains(kind)) {
+            *error = QStringLiteral("drawing \"%1\" has no kind \"%2\"").arg(name, kind);
+            return nullptr;
+        }
+    }
+    return &*it;
+}
+
 QStringList drawingArgs(const QString& tok)
 {
     const int open = tok.indexOf(u'(');
@@ -229,7 +255,10 @@ void emoji(QPainter& p, const QString& e, QPointF c, qreal h, const EmojiStyle& 
     p.restore();
 }
 
-void registerDrawing(const QString& name, Drawing d) { drawings().insert(name, std::move(d)); }
+void registerDrawing(const QString& name, Drawing d, const QStringList& kinds)
+{
+    drawings().insert(name, Registered{std::move(d), kinds});
+}
 
 bool hasDrawing(const QString& name) { return drawings().contains(name); }
 
@@ -252,14 +281,11 @@ QImage render(const QString& recipe, QSize size, QString* error)
             }
             p.fillRect(QRectF(-W, -H, 3 * W, 3 * H), c);
         } else if (isDrawingToken(tok)) {
-            const QString name = drawingName(tok);
-            auto it = drawings().constFind(name);
-            if (it == drawings().constEnd()) {
-                *error = QStringLiteral("no drawing \"%1\"").arg(name);
+            const Registered* d = lookUp(tok, error);
+            if (!d)
                 return {};
-            }
             p.save();
-            const bool ok = (*it)(p, drawingArgs(tok));
+            const bool ok = d->draw(p, drawingArgs(tok));
             p.restore();
             if (!ok) {
                 *error = QStringLiteral("drawing \"%1\" refuses its arguments").arg(tok);
@@ -290,8 +316,9 @@ QString checkRecipe(const QString& recipe)
             if (!QColor(tok).isValid())
                 return QStringLiteral("bad colour \"%1\"").arg(tok);
         } else if (isDrawingToken(tok)) {
-            if (!hasDrawing(drawingName(tok)))
-                return QStringLiteral("no drawing \"%1\"").arg(drawingName(tok));
+            QString err;
+            if (!lookUp(tok, &err))
+                return err;
         } else {
             QString err;
             if (!parseEmoji(tok, &err))

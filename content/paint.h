@@ -41,17 +41,20 @@ QImage emojiImage(const QString& emoji);
 void emoji(QPainter& p, const QString& e, QPointF c, qreal h, const EmojiStyle& s = {},
            qreal maxW = 0);
 
-// A drawing of ours, by name; returns false for an unknown name or bad args.
+// A drawing of ours, by name; returns false for bad args. A drawing that
+// draws one of several things by its first argument (house(door),
+// worker(police,uk)) lists those kinds, so a misspelt kind is refused before
+// anything is drawn, just like a misspelt name.
 using Drawing = std::function<bool(QPainter&, const QStringList& args)>;
-void registerDrawing(const QString& name, Drawing d);
+void registerDrawing(const QString& name, Drawing d, const QStringList& kinds = {});
 bool hasDrawing(const QString& name);
 
 // Renders a recipe at the given size. On a bad recipe returns a null image and
 // sets *error.
 QImage render(const QString& recipe, QSize size, QString* error);
 
-// Checks a recipe without drawing it (names, numbers); returns the problem or
-// an empty string.
+// Checks a recipe without drawing it (drawing names and kinds, colours,
+// numbers); returns the problem or an empty string.
 QString checkRecipe(const QString& recipe);
 
 // Every emoji that the recipe draws through the emoji layer syntax.

@@ -10,7 +10,10 @@ namespace {
 
 const QColor kLawn(120, 190, 90), kWood(176, 118, 66), kBrick(190, 90, 60), kHot(250, 150, 30);
 
-void reg(const char* name, paint::Drawing d) { paint::registerDrawing(QLatin1String(name), std::move(d)); }
+void reg(const char* name, paint::Drawing d, const QStringList& kinds = {})
+{
+    paint::registerDrawing(QLatin1String(name), std::move(d), kinds);
+}
 
 // Sky and lawn behind every garden picture.
 void garden(QPainter& p) { sky(p, 120, kLawn); }
@@ -30,11 +33,39 @@ void grass(QPainter& p)
 
 void hedge(QPainter& p)
 {
-    QPainterPath h;
-    h.addRoundedRect(QRectF(14, 50, 222, 110), 24, 24);
-    path(p, h, QColor(50, 120, 50));
-    for (int i = 0; i < 40; ++i)
-        ellipse(p, 24 + (i * 37) % 200, 60 + (i * 23) % 90, 9, 6, QColor(80, 150, 60), 0);
+    // A clipped hedge along the garden, leafy all over, taller than the gate
+    // set into it.
+    const QColor dark(40, 100, 40), leaf1(70, 140, 55), leaf2(100, 170, 70);
+    auto block = [&](qreal x0, qreal x1) {
+        QPainterPath h;
+        h.moveTo(x0, 160);
+        h.lineTo(x0, 44);
+        for (qreal x = x0; x < x1; x += 12)
+            h.quadTo(x + 6, 34, std::min(x + 12, x1), 44);
+        h.lineTo(x1, 160);
+        h.closeSubpath();
+        path(p, h, dark);
+        p.save();
+        p.setClipPath(h);
+        for (int i = 0; i < 90; ++i) {
+            const qreal x = x0 + (i * 29) % int(x1 - x0 + 1), y = 40 + (i * 47) % 120;
+            p.save();
+            p.translate(x, y);
+            p.rotate((i * 37) % 180);
+            ellipse(p, 0, 0, 6, 3.5, i % 3 ? leaf1 : leaf2, 0.8);
+            p.restore();
+        }
+        p.restore();
+        stroke(p, h, kInk, 2.6);
+    };
+    block(-10, 98);
+    block(152, 260);
+    // The little gate in the gap.
+    for (int i = 0; i < 5; ++i)
+        rect(p, 104 + i * 9.5, 104, 6, 56, kWood.lighter(115), 1, 1.5);
+    rect(p, 100, 112, 52, 6, kWood, 1, 1.5);
+    rect(p, 100, 142, 52, 6, kWood, 1, 1.5);
+    p.fillRect(QRectF(-40, 160, 330, 60), QColor(190, 170, 140));
 }
 
 void fence(QPainter& p)
@@ -224,6 +255,18 @@ void house(QPainter& p, const QString& part)
     }
     poly(p, {{20, 66}, {60, 26}, {190, 26}, {230, 66}}, lit("roof", QColor(150, 60, 40)));
     rect(p, 30, 66, 190, 92, lit("wall", QColor(240, 220, 180)));
+    if (part == "wall") {
+        // Bricks in their rows make the wall the thing to look at.
+        p.save();
+        p.setClipRect(QRectF(30, 66, 190, 92));
+        for (int r = 0; r < 10; ++r)
+            for (int i = -1; i < 12; ++i) {
+                const qreal x = 30 + i * 20 + (r % 2) * 10, y = 66 + r * 9.2;
+                rect(p, x, y, 20, 9.2, r % 3 ? kBrick : kBrick.lighter(112), 0, 1.2);
+            }
+        p.restore();
+        rect(p, 30, 66, 190, 92, Qt::transparent);
+    }
     // Garage to the right, door in the middle, windows above.
     rect(p, 154, 104, 60, 54, lit("garage", QColor(200, 200, 210)));
     for (int i = 0; i < 4; ++i)
@@ -264,12 +307,67 @@ void house(QPainter& p, const QString& part)
     else if (part == "aerial")
         ring(p, 80, 22, 22);
     else if (part == "wall")
-        ring(p, 140, 82, 16);
+        ring(p, 145, 84, 15);
+}
+
+// A car seen from the front, for the parts a side view hides or confuses:
+// the windscreen (with its wipers, not a side window) and the number plate
+// (white, as both countries have it at the front).
+void carFront(QPainter& p, const QString& part)
+{
+    p.fillRect(QRectF(-40, 156, 330, 60), QColor(190, 190, 190));
+    const QColor body(70, 130, 200), glass(190, 225, 250), dark(50, 50, 55);
+    rect(p, 36, 140, 30, 30, dark, 6);
+    rect(p, 184, 140, 30, 30, dark, 6);
+    QPainterPath shell;
+    shell.moveTo(24, 150);
+    shell.lineTo(24, 104);
+    shell.quadTo(26, 88, 44, 84);
+    shell.lineTo(62, 40);
+    shell.quadTo(66, 30, 80, 30);
+    shell.lineTo(170, 30);
+    shell.quadTo(184, 30, 188, 40);
+    shell.lineTo(206, 84);
+    shell.quadTo(224, 88, 226, 104);
+    shell.lineTo(226, 150);
+    shell.closeSubpath();
+    path(p, shell, body);
+    // Mirrors, windscreen and its wipers.
+    rect(p, 10, 74, 24, 14, body.darker(115), 4, 2);
+    rect(p, 216, 74, 24, 14, body.darker(115), 4, 2);
+    poly(p, {{74, 38}, {176, 38}, {196, 82}, {54, 82}}, glass, 2.5);
+    line(p, 82, 46, 70, 74, QColor(255, 255, 255, 200), 5);
+    line(p, 96, 46, 90, 60, QColor(255, 255, 255, 200), 4);
+    line(p, 90, 80, 130, 56, dark, 3.5);
+    line(p, 150, 80, 190, 58, dark, 3.5);
+    // Bonnet line, headlights, grille, bumper, plate.
+    line(p, 44, 86, 206, 86, body.darker(130), 2);
+    ellipse(p, 50, 108, 17, 10, QColor(255, 250, 200), 2);
+    ellipse(p, 200, 108, 17, 10, QColor(255, 250, 200), 2);
+    rect(p, 82, 100, 86, 18, dark, 6, 2);
+    for (int i = 0; i < 5; ++i)
+        line(p, 88, 104 + i * 3, 162, 104 + i * 3, QColor(110, 110, 115), 1);
+    rect(p, 24, 126, 202, 14, dark.lighter(130), 6, 2);
+    rect(p, 92, 128, 66, 16, Qt::white, 2, 2);
+    kit::digits(p, QStringLiteral("AB 123"), QRectF(98, 131, 54, 10), kInk, 0);
+    if (part == "windscreen") {
+        ring(p, 125, 60, 58);
+    } else {
+        // The plate matters here: show it big above the car.
+        rect(p, 60, 0, 130, 36, Qt::white, 4, 3);
+        kit::digits(p, QStringLiteral("AB 123"), QRectF(70, 6, 110, 24), kInk, 0);
+        line(p, 125, 36, 125, 124, QColor(230, 30, 30), 3);
+        ring(p, 125, 136, 22);
+    }
 }
 
 // A car from the side (front to the left); the named part is lit and ringed.
 void car(QPainter& p, const QString& part)
 {
+    if (part == "windscreen" || part == "plate") {
+        carFront(p, part);
+        return;
+    }
     p.fillRect(QRectF(-40, 150, 330, 60), QColor(190, 190, 190));
     // Smaller than the picture, so the rings at either end stay inside it.
     p.translate(125, 150);
@@ -319,8 +417,8 @@ void car(QPainter& p, const QString& part)
         p.restore();
     }
     poly(p, {{232, 104}, {238, 104}, {238, 114}, {232, 114}}, QColor(230, 40, 40), 1.5);
-    rect(p, 214, 112, 22, 9, col("plate", QColor(250, 220, 60)), 1, 1.5);
-    rect(p, 16, 116, 20, 8, col("plate", Qt::white), 1, 1.5);
+    rect(p, 214, 112, 22, 9, Qt::white, 1, 1.5);
+    rect(p, 16, 116, 20, 8, Qt::white, 1, 1.5);
     for (qreal x : {60.0, 190.0}) {
         ellipse(p, x, 130, 22, 22, QColor(40, 40, 40));
         ellipse(p, x, 130, 10, 10, QColor(190, 190, 200), 2);
@@ -329,17 +427,8 @@ void car(QPainter& p, const QString& part)
         ring(p, 46, 94, 30);
     else if (part == "boot")
         ring(p, 224, 72, 34);
-    else if (part == "windscreen")
-        ring(p, 104, 70, 24);
     else if (part == "headlight")
         ring(p, 20, 108, 18);
-    else if (part == "plate") {
-        // Seen from behind, the plate is the thing to look at; show it big.
-        rect(p, 150, 6, 94, 34, QColor(250, 220, 60), 3, 3);
-        kit::digits(p, QStringLiteral("AB12 CDE"), QRectF(156, 12, 82, 22), kInk, 0);
-        line(p, 196, 40, 224, 110, QColor(230, 30, 30), 3);
-        ring(p, 225, 116, 16);
-    }
 }
 
 void desert(QPainter& p)
@@ -437,11 +526,14 @@ void registerPlaces()
     reg("shed", [](QPainter& p, const QStringList&) { shed(p); return true; });
     reg("bench", [](QPainter& p, const QStringList&) { bench(p); return true; });
     reg("swing", [](QPainter& p, const QStringList& a) { swing(p, a.value(0)); return true; });
-    reg("room", [](QPainter& p, const QStringList& a) { room(p, a.value(0)); return true; });
+    reg("room", [](QPainter& p, const QStringList& a) { room(p, a.value(0)); return true; },
+        {"kitchen", "bathroom", "bedroom", "living", "dining"});
     reg("stairs", [](QPainter& p, const QStringList&) { stairs(p); return true; });
-    reg("section", [](QPainter& p, const QStringList& a) { section(p, a.value(0)); return true; });
-    reg("house", [](QPainter& p, const QStringList& a) { house(p, a.value(0)); return true; });
-    reg("car", [](QPainter& p, const QStringList& a) { car(p, a.value(0)); return true; });
+    reg("section", [](QPainter& p, const QStringList& a) { section(p, a.value(0)); return true; }, {"attic", "cellar"});
+    reg("house", [](QPainter& p, const QStringList& a) { house(p, a.value(0)); return true; },
+        {"roof", "chimney", "window", "door", "wall", "garage", "gate", "balcony", "aerial"});
+    reg("car", [](QPainter& p, const QStringList& a) { car(p, a.value(0)); return true; },
+        {"boot", "bonnet", "windscreen", "headlight", "plate"});
     reg("desert", [](QPainter& p, const QStringList&) { desert(p); return true; });
     reg("lake", [](QPainter& p, const QStringList&) { lake(p); return true; });
     reg("waterfall", [](QPainter& p, const QStringList&) { waterfall(p); return true; });

@@ -12,7 +12,10 @@ namespace {
 const QColor kGlass(190, 225, 250), kTyre(40, 40, 40), kMetal(190, 195, 200), kRoad(120, 120, 125);
 const QColor kSkin(246, 208, 170), kHiVis(220, 240, 40), kNavy(30, 45, 90);
 
-void reg(const char* name, paint::Drawing d) { paint::registerDrawing(QLatin1String(name), std::move(d)); }
+void reg(const char* name, paint::Drawing d, const QStringList& kinds = {})
+{
+    paint::registerDrawing(QLatin1String(name), std::move(d), kinds);
+}
 
 void wheel(QPainter& p, qreal x, qreal y, qreal r)
 {
@@ -464,6 +467,8 @@ struct Look {
     bool tie = false;
     QColor hair = QColor(110, 70, 40);
     bool longHair = false;
+    QColor apron;          // an apron over the jacket (none when invalid)
+    bool stripedApron = false; // the butcher's blue-and-white stripes
 };
 
 void person(QPainter& p, const Look& l, qreal cx = 66, qreal base = 180, qreal s = 1.0)
@@ -484,6 +489,25 @@ void person(QPainter& p, const Look& l, qreal cx = 66, qreal base = 180, qreal s
     poly(p, {{-14, -98}, {14, -98}, {0, -70}}, l.shirt, 2);
     if (l.tie)
         poly(p, {{-4, -94}, {4, -94}, {7, -66}, {0, -58}, {-7, -66}}, QColor(30, 30, 40), 1.5);
+    if (l.apron.isValid()) {
+        QPainterPath a;
+        a.moveTo(-24, -80);
+        a.lineTo(24, -80);
+        a.lineTo(38, 0);
+        a.lineTo(-38, 0);
+        a.closeSubpath();
+        path(p, a, l.apron, 2);
+        if (l.stripedApron) {
+            p.save();
+            p.setClipPath(a);
+            for (int i = -5; i <= 5; ++i)
+                p.fillRect(QRectF(i * 8 - 2, -82, 4, 84), QColor(40, 70, 150));
+            p.restore();
+            stroke(p, a, kInk, 2);
+        }
+        kit::line(p, -24, -80, -14, -98, l.apron.darker(130), 3);
+        kit::line(p, 24, -80, 14, -98, l.apron.darker(130), 3);
+    }
     if (l.hiVis) {
         QPainterPath v;
         v.moveTo(-46, 0);
@@ -580,6 +604,19 @@ void person(QPainter& p, const Look& l, qreal cx = 66, qreal base = 180, qreal s
         dome.closeSubpath();
         path(p, dome, l.hatColour);
         rect(p, -38, -144, 76, 7, l.hatColour, 3, 2);
+    } else if (h == "boater") {
+        // The flat straw hat of a traditional butcher.
+        ellipse(p, 0, -150, 44, 8, QColor(235, 205, 120));
+        rect(p, -28, -174, 56, 24, QColor(235, 205, 120), 4);
+        rect(p, -28, -160, 56, 8, QColor(40, 70, 150), 0, 1.5);
+    } else if (h == "bakercap") {
+        // A baker's low white cap, not the cook's tall hat.
+        QPainterPath cap;
+        cap.moveTo(-29, -142);
+        cap.cubicTo(-36, -176, 36, -176, 29, -142);
+        cap.closeSubpath();
+        path(p, cap, Qt::white);
+        rect(p, -30, -148, 60, 9, QColor(240, 240, 240), 3, 2);
     } else if (h == "cap") {
         QPainterPath dome;
         dome.moveTo(-28, -140);
@@ -807,10 +844,21 @@ void worker(QPainter& p, const QString& k, bool us)
         l.shirt = QColor(150, 200, 240);
     } else if (k == "caretaker") {
         if (!us) {
-            // Brown work coat and a bunch of keys in a school corridor.
+            // The school's caretaker: brown work coat, a broom, a toolbox and
+            // the big ring of keys to every door.
             p.fillRect(QRectF(-40, 130, 330, 100), QColor(200, 190, 170));
-            emoji(p, QStringLiteral("🏫"), 190, 70, 100);
-            emoji(p, QStringLiteral("🔑"), 124, 148, 34);
+            emoji(p, QStringLiteral("🏫"), 196, 64, 96);
+            kit::line(p, 146, 20, 170, 150, QColor(150, 110, 70), 6);
+            poly(p, {{154, 146}, {190, 150}, {196, 172}, {150, 168}}, QColor(200, 160, 80));
+            emoji(p, QStringLiteral("🧰"), 226, 154, 38);
+            QPainterPath keyRing;
+            keyRing.addEllipse(QPointF(132, 118), 11, 11);
+            stroke(p, keyRing, QColor(150, 150, 160), 3);
+            for (int i = 0; i < 3; ++i) {
+                paint::EmojiStyle s;
+                s.rotate = 50 + i * 40;
+                paint::emoji(p, QStringLiteral("🔑"), QPointF(126 + i * 10, 140), 26, s);
+            }
             l.jacket = QColor(130, 90, 50);
         } else {
             // Grey work clothes and a yellow mop bucket on wheels.
@@ -885,6 +933,91 @@ void worker(QPainter& p, const QString& k, bool us)
         l.jacket = QColor(250, 150, 30);
         l.hat = "hard";
         l.hatColour = Qt::white;
+    } else if (k == "baker") {
+        // A bread oven glowing behind, a shelf of loaves, a tray in hand.
+        p.fillRect(QRectF(-40, -40, 330, 260), QColor(245, 230, 205));
+        QPainterPath oven;
+        oven.moveTo(140, 110);
+        oven.lineTo(140, 60);
+        oven.quadTo(140, 20, 190, 20);
+        oven.quadTo(240, 20, 240, 60);
+        oven.lineTo(240, 110);
+        oven.closeSubpath();
+        path(p, oven, QColor(180, 90, 60));
+        for (int r = 0; r < 4; ++r)
+            kit::line(p, 142, 40 + r * 20, 238, 40 + r * 20, QColor(150, 70, 45), 1.5);
+        QPainterPath mouth;
+        mouth.moveTo(160, 108);
+        mouth.lineTo(160, 76);
+        mouth.quadTo(160, 56, 190, 56);
+        mouth.quadTo(220, 56, 220, 76);
+        mouth.lineTo(220, 108);
+        mouth.closeSubpath();
+        path(p, mouth, QColor(250, 150, 40));
+        emoji(p, QStringLiteral("🔥"), 190, 94, 24);
+        rect(p, 104, 112, 146, 8, QColor(150, 100, 60), 1, 2);
+        emoji(p, QStringLiteral("🍞"), 142, 98, 26);
+        emoji(p, QStringLiteral("🥐"), 226, 100, 22);
+        // The tray of fresh loaves held out in front.
+        rect(p, 84, 142, 120, 10, QColor(170, 170, 175), 2, 2);
+        emoji(p, QStringLiteral("🥖"), 118, 132, 24);
+        emoji(p, QStringLiteral("🍞"), 150, 128, 26);
+        emoji(p, QStringLiteral("🥖"), 184, 132, 24);
+        l.jacket = Qt::white;
+        l.shirt = Qt::white;
+        l.apron = QColor(235, 225, 200);
+        l.hat = "bakercap";
+    } else if (k == "butcher") {
+        // Meat hanging from a rail, a block and a cleaver.
+        p.fillRect(QRectF(-40, -40, 330, 260), QColor(235, 240, 240));
+        for (int i = 0; i < 8; ++i)
+            rect(p, 100 + i * 20, 0, 20, 20, i % 2 ? Qt::white : QColor(200, 220, 225), 0, 1);
+        kit::line(p, 110, 26, 246, 26, QColor(140, 140, 150), 5);
+        for (qreal x : {140.0, 186.0, 230.0}) {
+            kit::line(p, x, 26, x, 40, QColor(120, 120, 130), 2.5);
+            emoji(p, QStringLiteral("🍖"), x, 62, 42);
+        }
+        // A string of sausages.
+        for (int i = 0; i < 5; ++i)
+            ellipse(p, 124 + i * 24, 104 + (i % 2) * 4, 13, 8, QColor(200, 110, 90), 2);
+        rect(p, 112, 130, 134, 50, QColor(190, 140, 90), 4);
+        emoji(p, QStringLiteral("🥩"), 150, 126, 30);
+        p.save();
+        p.translate(214, 118);
+        p.rotate(-20);
+        rect(p, -20, -16, 40, 28, QColor(200, 205, 215), 3, 2);
+        rect(p, 18, -6, 24, 8, QColor(90, 60, 40), 3, 2);
+        p.restore();
+        l.jacket = Qt::white;
+        l.shirt = Qt::white;
+        l.apron = Qt::white;
+        l.stripedApron = true;
+        l.hat = "boater";
+    } else if (k == "gardener") {
+        // A flower bed, a hedge and a wheelbarrow of plants.
+        sky(p, 96, QColor(120, 190, 90));
+        QPainterPath h;
+        h.addRoundedRect(QRectF(100, 40, 160, 62), 16, 16);
+        path(p, h, QColor(50, 120, 50), 2);
+        for (int i = 0; i < 18; ++i)
+            ellipse(p, 110 + (i * 37) % 140, 50 + (i * 23) % 46, 7, 5, QColor(80, 150, 60), 0);
+        ellipse(p, 170, 160, 90, 18, QColor(120, 80, 50), 2);
+        for (int i = 0; i < 5; ++i)
+            emoji(p, QString::fromUtf8(i % 2 ? "🌼" : "🌷"), 106 + i * 30, 146, 26);
+        // The wheelbarrow.
+        poly(p, {{176, 104}, {244, 104}, {234, 132}, {186, 132}}, QColor(40, 140, 70));
+        ellipse(p, 192, 138, 9, 9, kTyre, 2);
+        kit::line(p, 180, 114, 150, 122, kInk, 4);
+        emoji(p, QStringLiteral("🪴"), 212, 94, 26);
+        // A spade in the soil.
+        kit::line(p, 128, 96, 128, 150, QColor(150, 100, 60), 4);
+        rect(p, 120, 146, 16, 16, kMetal, 2, 2);
+        kit::line(p, 120, 96, 136, 96, QColor(150, 100, 60), 4);
+        l.jacket = QColor(70, 110, 60);
+        l.shirt = QColor(220, 200, 160);
+        l.apron = QColor(60, 90, 50);
+        l.hat = "cap";
+        l.hatColour = QColor(60, 90, 50);
     } else if (k == "builder") {
         p.fillRect(QRectF(-40, 140, 330, 100), QColor(200, 170, 120));
         emoji(p, QStringLiteral("🏗️"), 196, 70, 110);
@@ -1053,20 +1186,24 @@ namespace draw {
 
 void registerVehicles()
 {
-    auto variant = [](const QStringList& a) { return a.value(1) == "us"; };
-    reg("vehicle", [variant](QPainter& p, const QStringList& a) {
+    // Every one of these is drawn for Britain ("uk") or America ("us").
+    auto variantOk = [](const QStringList& a) { return a.size() == 2 && (a[1] == "uk" || a[1] == "us"); };
+    reg("vehicle", [variantOk](QPainter& p, const QStringList& a) {
         street(p);
-        drawVehicle(p, a.value(0), variant(a));
-        return a.size() == 2;
-    });
-    reg("worker", [variant](QPainter& p, const QStringList& a) {
-        worker(p, a.value(0), variant(a));
-        return a.size() == 2;
-    });
-    reg("act", [variant](QPainter& p, const QStringList& a) {
-        act(p, a.value(0), variant(a));
-        return a.size() == 2;
-    });
+        drawVehicle(p, a.value(0), a.value(1) == "us");
+        return variantOk(a);
+    }, {"bus", "taxi", "train", "tube", "tram", "car", "van", "lorry", "ambulance", "fire", "police", "bin",
+        "school", "caravan"});
+    reg("worker", [variantOk](QPainter& p, const QStringList& a) {
+        worker(p, a.value(0), a.value(1) == "us");
+        return variantOk(a);
+    }, {"police", "fire", "post", "bus", "bin", "lorry", "taxi", "paramedic", "lifeguard", "chemist", "caretaker",
+        "crossing", "agent", "cashier", "plumber", "mechanic", "electrician", "builder", "baker", "butcher",
+        "gardener"});
+    reg("act", [variantOk](QPainter& p, const QStringList& a) {
+        act(p, a.value(0), a.value(1) == "us");
+        return variantOk(a);
+    }, {"drive", "post", "queue", "phone", "pay", "cross", "shop", "wait", "park"});
 }
 
 } // namespace draw

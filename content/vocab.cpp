@@ -1,49 +1,12 @@
 #include "vocab.h"
 
+#include "core/catalogue.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
 namespace vocab {
-
-const QStringList& catalogueKeys()
-{
-    static const QStringList keys = {
-        "Adjectives (1)", "Adjectives (2)", "Adjectives (3)", "Baby animals",
-        "Bathroom", "Birds", "Body", "Car", "Clothes (1)", "Clothes (2)",
-        "Clothes (3)", "Clothes plus", "Colours", "Computer", "Containers",
-        "Countries", "Directions", "Drinks", "Family", "Farm", "Flowers",
-        "Food", "Fruit (1)", "Fruit (2)", "Furniture", "Garden", "Head",
-        "Horror", "House (inside)", "House (outside)", "House (utensils 1)",
-        "House (utensils 2)", "Illness", "Kitchen", "Landscapes",
-        "Leisure (1)", "Leisure (2)", "Months", "Music (band)",
-        "Music (orchestra)", "Numbers 1-9", "Numbers 10-19", "Numbers 20-100",
-        "Nursery", "Occupations (1)", "Occupations (2)", "Occupations (3)",
-        "Occupations (4)", "Occupations (5)", "Office", "Pets", "Places",
-        "Positions", "Possessions", "School", "School subjects", "Shapes",
-        "Shops", "Snacks", "Sports (1)", "Sports (2)", "Table", "Times of Day",
-        "Times of year", "Tools", "Transport", "Travel", "Vegetables (1)",
-        "Vegetables (2)", "Vehicles", "Verbs (1)", "Verbs (2)", "Verbs (3)",
-        "Verbs (Home)", "Verbs (Play)", "Weather", "Zoo (1)", "Zoo (2)",
-    };
-    return keys;
-}
-
-int wordCountFor(const QString& key)
-{
-    if (key == QLatin1String("Months"))
-        return 12;
-    if (key == QLatin1String("Numbers 10-19"))
-        return 10;
-    return 9;
-}
-
-bool hasAmericanPictures(const QString& key)
-{
-    static const QSet<QString> five = {"Occupations (2)", "Occupations (3)",
-                                       "Verbs (3)", "Transport", "Vehicles"};
-    return five.contains(key);
-}
 
 std::optional<QList<Topic>> readTable(const QString& path, QString* error)
 {
@@ -62,11 +25,36 @@ std::optional<QList<Topic>> readTable(const QString& path, QString* error)
         QStringList cols = line.split(u'|');
         for (QString& c : cols)
             c = c.trimmed();
-        if (cols.size() < 5 || cols.size() > 6 || cols[0].isEmpty() || cols[1].isEmpty()
-            || cols[2].isEmpty() || cols[3].isEmpty() || cols[4].isEmpty()) {
+        if (cols.size() < 5 || cols[0].isEmpty() || cols[1].isEmpty() || cols[2].isEmpty()
+            || cols[3].isEmpty() || cols[4].isEmpty()) {
             *error = QStringLiteral("%1:%2: expected key | folder | British | American | picture"
-                                    " [| American picture]").arg(path).arg(lineNo);
+                                    " [| American picture] [| say uk: ...] [| say us: ...]").arg(path).arg(lineNo);
             return std::nullopt;
+        }
+        Word w;
+        w.british = cols[2];
+        w.american = cols[3] == QLatin1String("=") ? cols[2] : cols[3];
+        w.picture = cols[4];
+        w.line = lineNo;
+        // After the picture: the American picture (unnamed, first), then the
+        // pronunciation overrides, named.
+        static const QRegularExpression say(QStringLiteral("^say (uk|us):(.*)$"));
+        for (int i = 5; i < cols.size(); ++i) {
+            const auto m = say.match(cols[i]);
+            QString* target = !m.hasMatch() ? nullptr
+                              : m.captured(1) == u"uk" ? &w.sayBritish : &w.sayAmerican;
+            const QString text = m.captured(2).trimmed();
+            if (m.hasMatch() && !text.isEmpty() && target->isEmpty()) {
+                *target = text;
+            } else if (!m.hasMatch() && i == 5 && !cols[i].isEmpty()
+                       && !cols[i].startsWith(QLatin1String("say"))) {
+                w.americanPicture = cols[i];
+            } else {
+                *error = QStringLiteral("%1:%2: \"%3\" is neither the American picture nor one"
+                                        " \"say uk:\" or \"say us:\" with a text")
+                             .arg(path).arg(lineNo).arg(cols[i]);
+                return std::nullopt;
+            }
         }
         if (topics.isEmpty() || topics.last().key != cols[0]) {
             for (const Topic& t : topics) {
@@ -82,12 +70,6 @@ std::optional<QList<Topic>> readTable(const QString& path, QString* error)
                          .arg(path).arg(lineNo).arg(cols[0]);
             return std::nullopt;
         }
-        Word w;
-        w.british = cols[2];
-        w.american = cols[3] == QLatin1String("=") ? cols[2] : cols[3];
-        w.picture = cols[4];
-        w.americanPicture = cols.size() == 6 ? cols[5] : QString();
-        w.line = lineNo;
         topics.last().words.append(w);
     }
     return topics;
@@ -96,23 +78,22 @@ std::optional<QList<Topic>> readTable(const QString& path, QString* error)
 QStringList checkTable(const QList<Topic>& topics)
 {
     QStringList problems;
-    const QStringList& keys = catalogueKeys();
-    if (topics.size() != keys.size())
-        problems << QStringLiteral("%1 topics instead of %2").arg(topics.size()).arg(keys.size());
+    if (topics.size() != catalogue::TopicCount)
+        problems << QStringLiteral("%1 topics instead of %2").arg(topics.size()).arg(catalogue::TopicCount);
     static const QRegularExpression plainFolder(QStringLiteral("^[A-Za-z0-9_]+$"));
     QSet<QString> folders;
     for (int i = 0; i < topics.size(); ++i) {
         const Topic& t = topics[i];
-        if (i < keys.size() && t.key != keys[i])
-            problems << QStringLiteral("topic %1 is \"%2\", expected \"%3\"").arg(i).arg(t.key, keys[i]);
+        if (i < catalogue::TopicCount && t.key != catalogue::key(i))
+            problems << QStringLiteral("topic %1 is \"%2\", expected \"%3\"").arg(i).arg(t.key, catalogue::key(i));
         if (!plainFolder.match(t.folder).hasMatch())
             problems << QStringLiteral("folder \"%1\" is not a plain name").arg(t.folder);
         if (folders.contains(t.folder))
             problems << QStringLiteral("folder \"%1\" used twice").arg(t.folder);
         folders.insert(t.folder);
-        if (t.words.size() != wordCountFor(t.key))
+        if (t.words.size() != catalogue::wordCount(t.key))
             problems << QStringLiteral("\"%1\" has %2 words instead of %3")
-                            .arg(t.key).arg(t.words.size()).arg(wordCountFor(t.key));
+                            .arg(t.key).arg(t.words.size()).arg(catalogue::wordCount(t.key));
         for (bool american : {false, true}) {
             QSet<QString> seen;
             for (const Word& w : t.words) {
@@ -126,7 +107,7 @@ QStringList checkTable(const QList<Topic>& topics)
                 seen.insert(s);
             }
         }
-        if (!hasAmericanPictures(t.key)) {
+        if (!catalogue::usesAmericanPictures(t.key)) {
             for (const Word& w : t.words)
                 if (!w.americanPicture.isEmpty())
                     problems << QStringLiteral("line %1: an American picture in a topic that has none")
@@ -134,6 +115,19 @@ QStringList checkTable(const QList<Topic>& topics)
         }
     }
     return problems;
+}
+
+QString spokenText(const Word& word, bool american)
+{
+    const QString& say = american ? word.sayAmerican : word.sayBritish;
+    if (!say.isEmpty())
+        return say;
+    static const QRegularExpression initials(QStringLiteral("^[A-Z]{2,4}$"));
+    QStringList parts = (american ? word.american : word.british).split(u' ');
+    for (QString& w : parts)
+        if (initials.match(w).hasMatch())
+            w = w.split(QString(), Qt::SkipEmptyParts).join(u'.') + u'.';
+    return parts.join(u' ');
 }
 
 // Codes 0x80..0x9F of Windows-1252; 0 marks the five undefined codes.

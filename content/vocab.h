@@ -18,6 +18,11 @@ struct Word {
     QString picture;        // recipe for Pictures/
     QString americanPicture; // recipe for Pictures_US/ (empty: same as picture)
     int line = 0;           // line in the table, for messages
+    // What the voice is given instead of the written word, where it would
+    // otherwise say it wrong: a respelling, or phonemes the synthesizer reads
+    // (espeak-ng's [[...]]). Empty: the written word.
+    QString sayBritish;
+    QString sayAmerican;
 };
 
 struct Topic {
@@ -26,24 +31,21 @@ struct Topic {
     QList<Word> words;
 };
 
-// The 78 keys of the word lists in catalogue order.
-const QStringList& catalogueKeys();
-
-// 12 for "Months", 10 for "Numbers 10-19", 9 for every other key.
-int wordCountFor(const QString& key);
-
-// The five topics whose pictures under American English come from
-// "Pictures_US/".
-bool hasAmericanPictures(const QString& key);
-
 // Reads the source table. Lines: "key | folder | British | American | picture
-// [| American picture]"; "#" starts a comment line; "=" in the American column
-// means "same as British". On failure returns nothing and sets *error.
+// [| American picture] [| say uk: text] [| say us: text]"; "#" starts a
+// comment line; "=" in the American column means "same as British". On
+// failure returns nothing and sets *error.
 std::optional<QList<Topic>> readTable(const QString& path, QString* error);
 
-// Checks a table against the catalogue: every key once, in order, with its
-// word count; folder names plain; words encodable. Returns the problems found.
+// Checks a table against the program's catalogue of topics: every key once,
+// in order, with its word count; folder names plain; words encodable; American
+// pictures only where the catalogue has them. Returns the problems found.
 QStringList checkTable(const QList<Topic>& topics);
+
+// The text the voice is given for a word in one variant: the table's
+// pronunciation override if it has one, else the word with abbreviations such
+// as "PE" spelt out letter by letter (a synthesizer reads "PE" as a syllable).
+QString spokenText(const Word& word, bool american);
 
 // Windows-1252 conversion. encode() fails (returns nothing) on a character
 // that the code page has no code for.

@@ -23,6 +23,10 @@ if ! pactl info >/dev/null 2>&1; then
   cleanup+=("pulseaudio --kill")
   pactl set-default-sink spk >/dev/null 2>&1 || true
 fi
+# An input that carries whatever is played, so the recorder's tests can
+# record what they play.
+pactl list short sources 2>/dev/null | grep -q '\bloop\b' \
+  || pactl load-module module-remap-source master=spk.monitor source_name=loop >/dev/null 2>&1 || true
 export PW_REQUIRE_AUDIO=1
 
 # Display: a virtual X server for the tests that need a real window.

@@ -4,8 +4,10 @@
 // British: espeak-ng's Received Pronunciation voice. It is the only Debian
 // voice with a British lexicon (flite's voices all read the American one:
 // "tomato" with "ay", "car" with an "r"), and the accent is what the learner
-// copies. American: flite's "rms", a voice built from recordings, which
-// sounds far more natural than espeak-ng's en-us and is clearly understood.
+// copies. American: flite's "slt", a voice built from recordings. Its s is
+// a clear s: the male "rms" voice's s sits low enough to be heard as sh
+// ("sad", "socks", "six" taken for "shad", "shocks", "shix"), which in a
+// vocabulary for learners matters more than its slightly warmer sound.
 #include "content/audio/speech.h"
 
 #include "content/audio/synth.h"
@@ -62,7 +64,7 @@ SpeechVoice voiceFor(bool american)
     if (american) {
         v.engine = SpeechVoice::Engine::Flite;
         v.program = QStringLiteral("flite");
-        v.voice = QStringLiteral("rms");
+        v.voice = QStringLiteral("slt");
         v.pace = 1.15; // a little slower than conversation, still natural
     } else {
         v.engine = SpeechVoice::Engine::Espeak;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <numeric>
 
 using audio::Samples;
 using audio::Wav;
@@ -92,6 +93,57 @@ QByteArray header(quint32 dataSize, quint16 bits)
     return b;
 }
 
+// Spectral centroid (Hz, above 1 kHz) of the first hiss in a word: the frames
+// where most of the energy lies above 2.5 kHz, as in s or sh. An s is centred
+// far higher than an sh; a voice whose s sits low is heard saying sh.
+double fricationCentroid(const Wav& w)
+{
+    const int n = w.rate / 50, hop = n / 2; // 20 ms frames, 10 ms apart
+    std::vector<std::vector<double>> frames;
+    std::vector<double> energy;
+    for (size_t start = 0; start + size_t(n) <= w.samples.size(); start += size_t(hop)) {
+        std::vector<double> power(size_t(n / 2), 0.0);
+        for (int b = 0; b < n / 2; ++b) {
+            double re = 0, im = 0;
+            for (int i = 0; i < n; ++i) {
+                const double win = 0.5 - 0.5 * std::cos(2 * M_PI * i / (n - 1));
+                const double x = w.samples[start + size_t(i)] * win;
+                re += x * std::cos(2 * M_PI * b * i / n);
+                im -= x * std::sin(2 * M_PI * b * i / n);
+            }
+            power[size_t(b)] = re * re + im * im;
+        }
+        energy.push_back(std::accumulate(power.begin(), power.end(), 0.0));
+        frames.push_back(std::move(power));
+    }
+    if (frames.empty())
+        return 0;
+    const double top = *std::max_element(energy.begin(), energy.end());
+    const double binHz = double(w.rate) / n;
+    std::vector<double> sum(size_t(n / 2), 0.0);
+    bool inHiss = false;
+    for (size_t f = 0; f < frames.size(); ++f) {
+        double high = 0;
+        for (size_t b = 0; b < frames[f].size(); ++b)
+            if (b * binHz > 2500)
+                high += frames[f][b];
+        if (energy[f] > top * 1e-3 && high > 0.7 * energy[f]) {
+            inHiss = true;
+            for (size_t b = 0; b < sum.size(); ++b)
+                sum[b] += frames[f][b];
+        } else if (inHiss) {
+            break;
+        }
+    }
+    double weighted = 0, total = 0;
+    for (size_t b = 0; b < sum.size(); ++b)
+        if (b * binHz > 1000) {
+            weighted += sum[b] * b * binHz;
+            total += sum[b];
+        }
+    return total > 0 ? weighted / total : 0;
+}
+
 } // namespace
 
 class TestContentAudio : public QObject {
@@ -117,6 +169,8 @@ private slots:
     void speaksInParallel();
     void refusesTextWithNothingToSay_data();
     void refusesTextWithNothingToSay();
+    void americanSIsNotSh_data();
+    void americanSIsNotSh();
 
 private:
     QTemporaryDir dir_;
@@ -389,6 +443,30 @@ void TestContentAudio::refusesTextWithNothingToSay()
     const QString out = path("nothing.wav");
     QVERIFY(!audio::speak(text, american, out));
     QVERIFY(!QFile::exists(out));
+}
+
+void TestContentAudio::americanSIsNotSh_data()
+{
+    QTest::addColumn<QString>("s");
+    QTest::addColumn<QString>("sh");
+    QTest::newRow("seal / sheep") << "a seal" << "a sheep";
+    QTest::newRow("socks / shoes") << "socks" << "shoes";
+    QTest::newRow("sad / shed") << "sad" << "a shed";
+    QTest::newRow("sunny / shirt") << "sunny" << "a shirt";
+}
+
+void TestContentAudio::americanSIsNotSh()
+{
+    // The American voice's s must stay well apart from its sh (about 2 kHz
+    // here; a voice with a dull s is within a few hundred Hz).
+    QFETCH(QString, s);
+    QFETCH(QString, sh);
+    QVERIFY(audio::speak(s, true, path("s.wav")));
+    QVERIFY(audio::speak(sh, true, path("sh.wav")));
+    const double cs = fricationCentroid(loadPcm16(path("s.wav")));
+    const double csh = fricationCentroid(loadPcm16(path("sh.wav")));
+    QVERIFY2(cs > 0 && csh > 0, "no hiss found");
+    QVERIFY2(cs - csh > 1200, qPrintable(QString("s at %1 Hz, sh at %2 Hz").arg(cs).arg(csh)));
 }
 
 QTEST_GUILESS_MAIN(TestContentAudio)

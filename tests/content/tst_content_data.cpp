@@ -1,6 +1,10 @@
 // The data check: the word lists, pictures and recordings that the build lays
 // beside the program are complete, readable and the right size, in both the
-// British and the American variant.
+// British and the American variant; every picture recipe names a drawing that
+// exists; and the voices were given the pronunciation overrides.
+#include "content/audio/audio.h"
+#include "core/catalogue.h"
+#include "paint.h"
 #include "vocab.h"
 
 #include <QtTest>
@@ -28,7 +32,7 @@ QMap<QString, Record> readList(const QByteArray& bytes, QString* fault)
             return records;
         }
         Record r{vocab::decode1252(fields[i++]), {}};
-        const int n = vocab::wordCountFor(key);
+        const int n = catalogue::wordCount(key);
         if (i + n > fields.size()) {
             *fault = QStringLiteral("\"%1\" runs out of words").arg(key);
             return records;
@@ -126,6 +130,10 @@ private slots:
     void fixedPictures();
     void recordings_data();
     void recordings();
+    void recipes_data();
+    void recipes();
+    void pronunciationOverridesUsed_data();
+    void pronunciationOverridesUsed();
 };
 
 void TstContentData::initTestCase()
@@ -135,6 +143,7 @@ void TstContentData::initTestCase()
     const auto t = vocab::readTable(qEnvironmentVariable("PW_SOURCE_DIR") + "/content/vocabulary.txt", &error);
     QVERIFY2(t.has_value(), qPrintable(error));
     table = *t;
+    paint::registerAllDrawings();
     const QStringList problems = vocab::checkTable(table);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     for (int v = 0; v < 2; ++v) {
@@ -163,8 +172,9 @@ void TstContentData::wordLists()
     QVERIFY2(vocab::isValid1252(f.readAll()), "a byte that Windows-1252 does not define");
     const auto& records = lists[variant];
     // Every key of the catalogue exactly once (readList refuses doubles), and no other.
-    QCOMPARE(QStringList(records.keys()).size(), vocab::catalogueKeys().size());
-    for (const QString& key : vocab::catalogueKeys()) {
+    QCOMPARE(int(records.size()), catalogue::TopicCount);
+    for (int i = 0; i < catalogue::TopicCount; ++i) {
+        const QString key = catalogue::key(i);
         QVERIFY2(records.contains(key), qPrintable("missing \"" + key + "\""));
         const Record& r = records[key];
         QVERIFY2(QRegularExpression("^[A-Za-z0-9_]+$").match(r.folder).hasMatch(), qPrintable(r.folder));
@@ -205,7 +215,7 @@ void TstContentData::topicPictures_data()
     QTest::addColumn<int>("count");
     for (const vocab::Topic& t : table) {
         QTest::addRow("Pictures/%s", qPrintable(t.folder)) << "Pictures" << t.folder << int(t.words.size());
-        if (vocab::hasAmericanPictures(t.key))
+        if (catalogue::usesAmericanPictures(t.key))
             QTest::addRow("Pictures_US/%s", qPrintable(t.folder)) << "Pictures_US" << t.folder << int(t.words.size());
     }
 }
@@ -308,6 +318,77 @@ void TstContentData::recordings()
     double seconds = 0;
     if (names.contains("Music.wav"))
         QVERIFY(checkWav(appDir() + "/" + dir + "/Blank.wav", &peak, &seconds).isEmpty());
+}
+
+void TstContentData::recipes_data()
+{
+    QTest::addColumn<QStringList>("recipes");
+    QTest::addColumn<QString>("problem");
+    for (const vocab::Topic& t : table) {
+        QStringList recipes;
+        for (const vocab::Word& w : t.words)
+            recipes << w.picture << w.americanPicture;
+        recipes.removeAll(QString());
+        QTest::addRow("%s", qPrintable(t.folder)) << recipes << QString();
+    }
+    // A misspelt recipe must be caught here, not drawn as an empty picture.
+    QTest::newRow("misspelt drawing") << QStringList{"hoovr()"} << "no drawing \"hoovr\"";
+    QTest::newRow("misspelt kind") << QStringList{"🌳 house(windw)"} << "drawing \"house\" has no kind \"windw\"";
+    QTest::newRow("drawing without its kind") << QStringList{"worker()"} << "drawing \"worker\" has no kind \"\"";
+}
+
+void TstContentData::recipes()
+{
+    QFETCH(QStringList, recipes);
+    QFETCH(QString, problem);
+    QStringList found;
+    for (const QString& r : recipes)
+        if (const QString e = paint::checkRecipe(r); !e.isEmpty())
+            found << e;
+    QCOMPARE(found.join('\n'), problem);
+}
+
+void TstContentData::pronunciationOverridesUsed_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("british");
+    QTest::addColumn<bool>("american");
+    QTest::newRow("read, American") << "Verbs (2)" << "read" << true;
+    QTest::newRow("a piglet, American") << "Baby animals" << "a piglet" << true;
+    QTest::newRow("thirteen, British") << "Numbers 10-19" << "thirteen" << false;
+}
+
+void TstContentData::pronunciationOverridesUsed()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, british);
+    QFETCH(bool, american);
+    const vocab::Topic* topic = nullptr;
+    for (const vocab::Topic& t : table)
+        if (t.key == key)
+            topic = &t;
+    QVERIFY(topic);
+    int k = 0;
+    while (k < topic->words.size() && topic->words[k].british != british)
+        ++k;
+    QVERIFY2(k < topic->words.size(), qPrintable(british));
+    const vocab::Word& w = topic->words[k];
+    const QString spelling = american ? w.american : w.british;
+    QVERIFY2(vocab::spokenText(w, american) != spelling, "no override in the table");
+    auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray recorded =
+        bytes(QStringLiteral("%1/%2/%3/%3%4.wav").arg(appDir(), american ? "Sounds_US" : "Sounds", topic->folder).arg(k));
+    QVERIFY(!recorded.isEmpty());
+    // The voices are deterministic: the recording is the override's speech,
+    // and not what the plain spelling would have given.
+    QTemporaryDir tmp;
+    QVERIFY(audio::speak(vocab::spokenText(w, american), american, tmp.filePath("override.wav")));
+    QVERIFY(audio::speak(spelling, american, tmp.filePath("spelling.wav")));
+    QCOMPARE(recorded, bytes(tmp.filePath("override.wav")));
+    QVERIFY(recorded != bytes(tmp.filePath("spelling.wav")));
 }
 
 QTEST_MAIN(TstContentData)

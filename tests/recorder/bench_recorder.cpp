@@ -1,0 +1,154 @@
+// Figures of the sound engine on the running sound server (not a test):
+// - time from StartProcess to the first captured bytes,
+// - heap allocations per buffer once streaming (on the engine's thread),
+// - memory per second recorded.
+// Run it with a server up; it records from the input named "loop" when there
+// is one, else from the default input, and plays to the default output.
+#include "alloc_counter.h"
+#include "recorder/zarvo_sound.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+void waitMs(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+long residentBytes()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts[1].toLong() * 4096 : 0;
+}
+
+int inputIndex()
+{
+    const QList<wave::DeviceInfo> all = wave::QtSystem().devices(wave::Direction::In);
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i].key == "loop")
+            return i;
+    return -1;
+}
+
+// Milliseconds from StartProcess until the first buffer of `frames` frames is full.
+double firstData(int frames)
+{
+    clsZarvoSound2 engine;
+    QElapsedTimer clock;
+    double at = -1;
+    QObject::connect(&engine, &clsZarvoSound2::NewData, [&](char*, qint64) {
+        if (at < 0)
+            at = clock.nsecsElapsed() / 1e6;
+    });
+    engine.InitCapture(2, 44100, 16, frames, inputIndex(), 4);
+    clock.start();
+    engine.StartProcess();
+    while (at < 0 && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    engine.Uninitialize();
+    return at;
+}
+
+void report(const char* what, std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    std::printf("%-52s median %7.1f ms  (min %.1f, max %.1f, %zu runs)\n", what, v[v.size() / 2], v.front(), v.back(),
+                v.size());
+}
+
+struct Steady {
+    double newPerBuffer;
+    double mallocPerBuffer;
+    long buffers;
+    double mallocPerSecond;
+};
+
+// Streams for `seconds` after one second of warming up, counting allocations.
+Steady steady(bool capture, int frames, int seconds)
+{
+    clsZarvoSound2 engine;
+    long buffers = 0;
+    QObject::connect(&engine, &clsZarvoSound2::NewData, [&](char* data, qint64 n) {
+        ++buffers;
+        if (!capture)
+            std::fill(data, data + n, char(0)); // the client writes its sound
+    });
+    if (capture)
+        engine.InitCapture(2, 44100, 16, frames, inputIndex(), 4);
+    else
+        engine.InitPlayback(2, 44100, 16, frames, -1, 4);
+    engine.StartProcess();
+    waitMs(1000);
+    const long news = alloc_counter::newCalls(), mallocs = alloc_counter::mallocCalls(), from = buffers;
+    waitMs(seconds * 1000);
+    const long n = buffers - from;
+    const long m = alloc_counter::mallocCalls() - mallocs;
+    const Steady s{double(alloc_counter::newCalls() - news) / n, double(m) / n, n, double(m) / seconds};
+    engine.Uninitialize();
+    return s;
+}
+
+// Resident memory growth per second of recording, the client keeping nothing.
+double growthPerSecond(int seconds)
+{
+    clsZarvoSound2 engine;
+    engine.InitCapture(2, 44100, 16, 13230, inputIndex(), 4);
+    engine.StartProcess();
+    waitMs(1000);
+    const long before = residentBytes();
+    waitMs(seconds * 1000);
+    const long after = residentBytes();
+    engine.Uninitialize();
+    return double(after - before) / seconds;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    alloc_counter::watchThisThread();
+    clsZarvoSound2 probe;
+    if (probe.CaptureDevices().isEmpty()) {
+        std::printf("no capture device: start a sound server with an input first\n");
+        return 1;
+    }
+    std::printf("input: %s\n", qPrintable(probe.CaptureDevices().value(std::max(inputIndex(), 0))));
+
+    std::vector<double> small, recorder;
+    for (int i = 0; i < 7; ++i) {
+        small.push_back(firstData(441));
+        recorder.push_back(firstData(13230));
+    }
+    report("start to first bytes (10 ms buffers)", small);
+    report("start to first full buffer (recorder's 0.3 s buffers)", recorder);
+
+    for (int frames : {2205, 13230}) {
+        for (bool capture : {true, false}) {
+            const Steady s = steady(capture, frames, 10);
+            std::printf("%-8s %4d ms buffers: %.2f new / %.2f malloc per buffer, %.1f malloc a second (%ld buffers)\n",
+                        capture ? "capture" : "playback", frames * 1000 / 44100, s.newPerBuffer, s.mallocPerBuffer,
+                        s.mallocPerSecond, s.buffers);
+        }
+    }
+    const long news = alloc_counter::newCalls(), mallocs = alloc_counter::mallocCalls();
+    wave::QtSystem().devices(wave::Direction::In);
+    std::printf("one look at the device list (the watchdog's, once a second): %ld new / %ld malloc\n",
+                alloc_counter::newCalls() - news, alloc_counter::mallocCalls() - mallocs);
+
+    std::printf("engine: %.0f bytes resident per second recorded; its ring is fixed at %d bytes\n",
+                growthPerSecond(10), 4 * 13228 * 4);
+    std::printf("the sound itself: %d bytes per second (44100 frames of 4 bytes), kept by the client\n", 44100 * 4);
+    return 0;
+}
