@@ -26,6 +26,11 @@ QImage frontPicture(QSize size, bool american);
 // The picture of the game screens' voice recorder button.
 QImage recorderButton(QSize size);
 
+// What a board shows for a word whose picture cannot be loaded: the word in
+// black on white, shrunk to fit (two lines at most), so the game stays
+// playable and nothing stale shows instead.
+QImage wordFace(const QString& word, QSize size, const QFont& font);
+
 // The program's window icon.
 QIcon programIcon();
 

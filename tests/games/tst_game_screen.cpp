@@ -273,23 +273,32 @@ private slots:
         QCOMPARE(QRect(tw::left(c), tw::top(c), tw::width(c), tw::height(c)), twips);
     }
 
+    void windowsAsLaidOut_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<int>("panel");
+        QTest::newRow("Fastfinger") << 1 << "Snap" << "Fastfinger" << QColor(0xFF, 0xC0, 0xC0) << 9999;
+        QTest::newRow("Matchmaker") << 2 << "Memory" << "Matchmaker" << QColor(0xC0, 0xFF, 0xC0) << 10305;
+        QTest::newRow("Three in a Row") << 3 << "Connections" << "Three in a row" << QColor(0xFF, 0xFF, 0xC0) << 10305;
+        QTest::newRow("Guess what!") << 4 << "Guessing" << "Guess What!" << QColor(0xFF, 0xE0, 0xC0) << 10305;
+    }
     void windowsAsLaidOut()
     {
-        const struct { int game; const char* name; const char* caption; QColor colour; int panel; } rows[] = {
-            {1, "Snap", "Fastfinger", QColor(0xFF, 0xC0, 0xC0), 9999},
-            {2, "Memory", "Matchmaker", QColor(0xC0, 0xFF, 0xC0), 10305},
-            {3, "Connections", "Three in a row", QColor(0xFF, 0xFF, 0xC0), 10305},
-            {4, "Guessing", "Guess What!", QColor(0xFF, 0xE0, 0xC0), 10305},
-        };
-        for (const auto& r : rows) {
-            GameScreen& w = window(r.game);
-            QCOMPARE(w.objectName(), QString(r.name));
-            QCOMPARE(w.windowTitle(), QString(r.caption));
-            QCOMPARE(w.palette().color(QPalette::Window), r.colour);
-            QCOMPARE(w.Background->backColor(), r.colour);
-            QCOMPARE(tw::height(w.Background), r.panel);
-            QCOMPARE(w.size(), tw::size(14010, 10560));
-        }
+        QFETCH(int, game);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QColor, colour);
+        QFETCH(int, panel);
+        GameScreen& w = window(game);
+        QCOMPARE(w.objectName(), name);
+        QCOMPARE(w.windowTitle(), caption);
+        QCOMPARE(w.palette().color(QPalette::Window), colour);
+        QCOMPARE(w.Background->backColor(), colour);
+        QCOMPARE(tw::height(w.Background), panel);
+        QCOMPARE(w.size(), tw::size(14010, 10560));
     }
 
     void stopMovesWhileThreeInARowIsPlaying()

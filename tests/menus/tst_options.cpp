@@ -112,6 +112,7 @@ private slots:
     void panelTooltips();
     void polishLabels_data();
     void polishLabels();
+    void polishLabelPlaces_data();
     void polishLabelPlaces();
     void levelFrameCaptionBand();
     void labelsHidden();
@@ -506,32 +507,41 @@ void TestOptions::polishLabels()
     }
 }
 
-void TestOptions::polishLabelPlaces()
+void TestOptions::polishLabelPlaces_data()
 {
     // Each label in its container, at its place and size (twips).
-    struct Expected {
-        int index;
-        const char* container;
-        QRect place;
-    };
-    const Expected table[] = {
-        {0, "Frame1", {480, 480, 1335, 240}},   {1, "Options", {3600, 2520, 1545, 240}},
-        {2, "Frame1", {600, 900, 1065, 240}},   {3, "Frame1", {720, 1320, 765, 255}},
-        {4, "Frame3", {720, 720, 885, 255}},    {5, "Options", {840, 3000, 855, 255}},
-        {8, "Options", {3720, 2160, 1140, 240}}, {9, "Options", {3600, 2160, 1395, 240}},
-        {10, "Options", {5160, 1680, 1350, 255}},
-    };
-    Options& d = Windows::get<Options>();
-    for (const Expected& e : table) {
-        PictureBox* l = d.PolishLabel[e.index];
-        QVERIFY2(l, qPrintable(QString::number(e.index)));
-        QCOMPARE(l->parentWidget()->objectName(), QString::fromLatin1(e.container));
-        QCOMPARE(QRect(tw::left(l), tw::top(l), tw::width(l), tw::height(l)), e.place);
-        // The picture fills its box exactly.
-        QCOMPARE(l->picture().size(), l->size());
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("0 level frame") << 0 << "Frame1" << QRect(480, 480, 1335, 240);
+    QTest::newRow("1 keep used words") << 1 << "Options" << QRect(3600, 2520, 1545, 240);
+    QTest::newRow("2 beginner") << 2 << "Frame1" << QRect(600, 900, 1065, 240);
+    QTest::newRow("3 intermediate") << 3 << "Frame1" << QRect(720, 1320, 765, 255);
+    QTest::newRow("4 capital letters") << 4 << "Frame3" << QRect(720, 720, 885, 255);
+    QTest::newRow("5 small letters") << 5 << "Options" << QRect(840, 3000, 855, 255);
+    QTest::newRow("8 show words") << 8 << "Options" << QRect(3720, 2160, 1140, 240);
+    QTest::newRow("9 hide used words") << 9 << "Options" << QRect(3600, 2160, 1395, 240);
+    QTest::newRow("10 show keyboard") << 10 << "Options" << QRect(5160, 1680, 1350, 255);
+    QTest::newRow("6 none") << 6 << "" << QRect();
+    QTest::newRow("7 none") << 7 << "" << QRect();
+    QTest::newRow("11 none") << 11 << "" << QRect();
+}
+
+void TestOptions::polishLabelPlaces()
+{
+    QFETCH(int, index);
+    QFETCH(QString, container);
+    QFETCH(QRect, place);
+    PictureBox* l = Windows::get<Options>().PolishLabel[index];
+    if (container.isEmpty()) {
+        QVERIFY(!l);
+        return;
     }
-    for (int none : {6, 7, 11})
-        QVERIFY(!d.PolishLabel[none]);
+    QVERIFY(l);
+    QCOMPARE(l->parentWidget()->objectName(), container);
+    QCOMPARE(QRect(tw::left(l), tw::top(l), tw::width(l), tw::height(l)), place);
+    // The picture fills its box exactly.
+    QCOMPARE(l->picture().size(), l->size());
 }
 
 void TestOptions::levelFrameCaptionBand()

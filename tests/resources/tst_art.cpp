@@ -52,6 +52,7 @@ private slots:
     void frontPicturesDifferByVariant();
     void titleFillsEveryQuarter();
     void iconHasSmallAndLargeSizes();
+    void aWordFaceShowsTheWholeWord();
 };
 
 void TestArt::sizesAreHonoured_data()
@@ -314,6 +315,26 @@ void TestArt::iconHasSmallAndLargeSizes()
         QVERIFY(qAlpha(img.pixel(s / 2, s / 4)) == 255); // solid tile in the middle
         QCOMPARE(qAlpha(img.pixel(0, 0)), 0);             // rounded, so the corner is clear
     }
+}
+
+// A long word is made smaller until it fits: nothing of it is cut at the
+// edges, and the face is white where the word is not.
+void TestArt::aWordFaceShowsTheWholeWord()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(40);
+    const QImage face = art::wordFace(QStringLiteral("a toothbrush holder"), QSize(120, 80), font);
+    QCOMPARE(face.size(), QSize(120, 80));
+    int dark = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x) {
+            const bool ink = qGray(face.pixel(x, y)) < 128;
+            dark += ink;
+            if (x < 3 || y < 3 || x >= face.width() - 3 || y >= face.height() - 3)
+                QVERIFY2(!ink, qPrintable(QStringLiteral("ink at the edge, %1,%2").arg(x).arg(y)));
+        }
+    QVERIFY(dark > 100);
+    QCOMPARE(face.pixelColor(0, 0), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestArt)
