@@ -14,6 +14,7 @@
 #include "resources/polish_labels.h"
 #include "setup/result_boxes.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -59,6 +60,22 @@ void setColours(QWidget* w, std::uint32_t back, std::uint32_t text)
     w->setPalette(pal);
 }
 
+// The ladder's font: "MS Sans Serif" 9.75 bold, a little smaller where the
+// stand-in font is too wide for "15      £1 MILLION" to stay on its rung.
+QFont ladderFont()
+{
+    const int room = tw::px(RungWidth);
+    for (double points = RungFont;; points -= 0.25) {
+        QFont font = fonts::font(QStringLiteral("MS Sans Serif"), points, true);
+        const QFontMetrics fm(font);
+        bool fits = true;
+        for (int rung = 1; rung <= QuestionCount && fits; ++rung)
+            fits = fm.horizontalAdvance(millionaire::rungCaption(rung)) <= room;
+        if (fits || points <= 6)
+            return font;
+    }
+}
+
 Timer* timer(QObject* owner, const char* name, int ms)
 {
     auto* t = new Timer(owner, ms);
@@ -92,11 +109,12 @@ Millionaire::Millionaire(QWidget* parent) : SingleScreen(MillionaireLayout, pare
     Picture1 = new ::PictureBox(Background, bgr(Navy));
     Picture1->setObjectName(QStringLiteral("Picture1"));
     tw::place(Picture1, Ladder.x(), Ladder.y(), Ladder.width(), Ladder.height());
+    const QFont rungFont = ladderFont();
     for (int k = 0; k < QuestionCount; ++k) {
         auto* rung = new QLabel(millionaire::rungCaption(k + 1), Picture1);
         rung->setObjectName(QStringLiteral("Money%1").arg(k));
         rung->setTextFormat(Qt::PlainText);
-        rung->setFont(fonts::font(QStringLiteral("MS Sans Serif"), RungFont, true));
+        rung->setFont(rungFont);
         rung->setAutoFillBackground(true);
         tw::place(rung, 0, LowestRungTop - RungHeight * k, RungWidth, RungHeight);
         Money[k] = rung;

@@ -20,6 +20,7 @@
 #include "setup/topic_chooser.h"
 #include "testkit.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -171,6 +172,17 @@ private slots:
         auto* c = Windows::get<Millionaire>().Background->findChild<QWidget*>(name);
         QVERIFY(c);
         QCOMPARE(QRect(tw::left(c), tw::top(c), tw::width(c), tw::height(c)), twips);
+    }
+
+    // Every rung shows its whole caption, "15      £1 MILLION" too.
+    void theLadderCaptionsStayOnTheirRungs()
+    {
+        Millionaire& w = Windows::get<Millionaire>();
+        for (int k = 0; k < 15; ++k) {
+            QCOMPARE(w.Money[k]->text(), millionaire::rungCaption(k + 1));
+            QVERIFY2(QFontMetrics(w.Money[k]->font()).horizontalAdvance(w.Money[k]->text()) <= w.Money[k]->width(),
+                     qPrintable(w.Money[k]->text()));
+        }
     }
 
     void tooltipsFollowTheLanguage_data()
