@@ -29,6 +29,7 @@ constexpr std::uint32_t Navy = 0x00800000;
 constexpr std::uint32_t LightOrange = 0x0080C0FF; // the chosen box; the ladder's text and lit rung
 constexpr std::uint32_t Green = 0x0000FF00;       // the right box
 constexpr std::uint32_t White = 0x00FFFFFF;
+constexpr std::uint32_t Black = 0x00000000;
 constexpr std::uint32_t ButtonColour = 0x00C0C000;
 
 // The board, in twips on the Background panel.
@@ -100,7 +101,7 @@ Millionaire::Millionaire(QWidget* parent) : SingleScreen(MillionaireLayout, pare
         box->setAlignment(Qt::AlignCenter);
         box->setFont(fonts::comic(AnswerFont));
         box->setAutoFillBackground(true);
-        setColours(box, White, 0x00000000);
+        setColours(box, White, Black);
         tw::place(box, AnswerPlace[i].x(), AnswerPlace[i].y(), AnswerWidth, AnswerHeight);
         box->installEventFilter(this);
         AnswerBox[i] = box;
@@ -327,7 +328,7 @@ void Millionaire::Command9_Click()
 void Millionaire::clearQuestion()
 {
     for (QLabel* box : AnswerBox) {
-        setColours(box, White, 0x00000000);
+        setColours(box, White, Black);
         box->clear();
     }
     PictureBox->setPicture(QImage());
@@ -337,8 +338,7 @@ void Millionaire::showBoxColours()
 {
     for (int i = 0; i < BoxCount; ++i) {
         const BoxColour c = game_.boxColour(i);
-        setColours(AnswerBox[i], c == BoxColour::Right ? Green : c == BoxColour::Chosen ? LightOrange : White,
-                   0x00000000);
+        setColours(AnswerBox[i], c == BoxColour::Right ? Green : c == BoxColour::Chosen ? LightOrange : White, Black);
     }
 }
 
