@@ -319,7 +319,9 @@ private slots:
     {
         namePlayers();
         loadTopic(12);
-        GameScreen& w = open(4);
+        // Fastfinger's viewer has a frame of its own; Guess what!'s board
+        // keeps the frame it lends to the viewer.
+        GameScreen& w = open(1);
         world->sound.played.clear();
         click(w.Command6);
         QVERIFY(w.ViewerFrame->isVisible() && w.ViewerWord->isVisible());
