@@ -84,7 +84,7 @@ void ResultBox::setNameLine(QLabel* line, const QString& before, const QString& 
     // box the text can use, a margin short of its edges. A centred line
     // spreads both ways from the middle of the label; a left-aligned one
     // grows to the right.
-    constexpr int Margin = 60;
+    constexpr int Margin = 120;
     int room;
     if (line->alignment() & Qt::AlignHCenter) {
         const int middle = tw::left(line) + tw::width(line) / 2;

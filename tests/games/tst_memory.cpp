@@ -358,6 +358,26 @@ private slots:
         QCOMPARE(board(w).count(QStringLiteral("back")), 18);
     }
 
+    // A random source stuck on one number (a test's script can be) still
+    // deals and still lets the computer choose two boxes: no redraw hangs.
+    void aStuckRandomSourceHangsNothing()
+    {
+        onePlayer();
+        loadTopic(9);
+        shared().LastWinner = 1; // the computer begins
+        Random::setSequence({0.5});
+        Memory& w = open();
+        click(w.Command1);
+        QCOMPARE(shared().PlayOrder[0], 9); // then the lowest values left, in turn
+        QCOMPARE(shared().PlayOrder[1], 0);
+        VirtualClock::advance(500 + 1300);
+        QCOMPARE(board(w).count(QStringLiteral("back")), 16);
+        QVERIFY(shows(w, 9) != QLatin1String("back")); // its draw
+        QVERIFY(shows(w, 0) != QLatin1String("back")); // the lowest other box, once redrawing got nowhere
+        VirtualClock::advance(1200);
+        QCOMPARE(shown.size(), 1);
+    }
+
     // After Ann has turned boxes 0 and 1 once each, the computer draws box 9,
     // the partner of box 0: at Expert it remembers box 0; below, it draws a
     // second box (11) instead. Its boxes come 500 and 1300 ms apart and the
