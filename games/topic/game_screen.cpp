@@ -224,6 +224,18 @@ void GameScreen::addPlayButton(QWidget* button)
     button->installEventFilter(this);
 }
 
+QImage GameScreen::boardPicture(int k, QSize size, const QStringList& endings) const
+{
+    for (const QString& ending : endings) {
+        const QImage image = picture::load(media::picturePath(k, ending));
+        if (!image.isNull())
+            return image;
+    }
+    const Shared& s = shared();
+    const QString word = s.CapitalLetters ? s.TopicWordsUpper[k] : s.TopicWords[k];
+    return art::wordFace(word, tw::size(size.width(), size.height()), fonts::comic(WordFont));
+}
+
 bool GameScreen::topicLoaded() const { return !shared().TopicWords[0].isEmpty(); }
 
 bool GameScreen::askForPlayers(bool opening)
