@@ -149,6 +149,9 @@ Connections::Connections(QWidget* parent) : GameScreen(ConnectionsLayout, parent
     connect(TimerFlash2, &Timer::tick, this, [this] { TimerFlash_Timer(TimerFlash2); });
     connect(Timer4, &Timer::tick, this, &Connections::Timer4_Timer);
     connect(Timer2, &Timer::tick, this, &Connections::Timer2_Timer);
+
+    // The grid shows its tiles from the start, under the opening's dialogs.
+    showTiles();
 }
 
 // ---- frame hooks -------------------------------------------------------------
@@ -165,12 +168,8 @@ void Connections::clearBoard()
     game_.stop();
     stopGameTimers();
     flashingFrame_ = nullptr;
-    const QImage tile = picture::load(s.PicturesFolder + Tile);
+    showTiles();
     for (int i = 0; i < Cells; ++i) {
-        Image2[i]->hide();
-        PictureBox[i]->setBackColor(Qt::white);
-        PictureBox[i]->setPicture(tile);
-        PictureBox[i]->show();
         WordBox[i]->hide();
         Shape1[i]->hide();
         Shape2[i]->hide();
@@ -182,6 +181,18 @@ void Connections::clearBoard()
     ComputerClicking = false;
     PlayerName->clear();
     PlayerName->hide();
+}
+
+// The tile in every cell: the grid while no game runs.
+void Connections::showTiles()
+{
+    const QImage tile = picture::load(shared().PicturesFolder + Tile);
+    for (int i = 0; i < Cells; ++i) {
+        Image2[i]->hide();
+        PictureBox[i]->setBackColor(Qt::white);
+        PictureBox[i]->setPicture(tile);
+        PictureBox[i]->show();
+    }
 }
 
 void Connections::setBoardVisible(bool visible)

@@ -55,6 +55,7 @@ private:
     void Timer4_Timer();
     void Timer2_Timer();
 
+    void showTiles();
     void showCellPicture(int cell);
     void showTurn();
     void claimCell();

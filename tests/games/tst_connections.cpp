@@ -106,6 +106,8 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QRect, twips);
         Connections& w = Windows::get<Connections>();
+        // Made with the tile in every cell, before any game or dialog.
+        QCOMPARE(w.PictureBox[4]->picture().size(), QSize(256, 256));
         const QWidget* c = w.findChild<QWidget*>(control);
         QVERIFY(c);
         QCOMPARE(QRect(tw::left(c), tw::top(c), tw::width(c), tw::height(c)), twips);
