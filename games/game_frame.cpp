@@ -8,12 +8,34 @@
 #include "platform/hover_labels.h"
 #include "platform/timer.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace {
 constexpr int LanguageMs = 20;
 }
 
+class GameFrame::KeyPreview : public QObject {
+public:
+    explicit KeyPreview(GameFrame* frame) : QObject(frame), frame_(frame) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        if (static_cast<QWidget*>(watched)->window() != frame_ || !frame_->isVisible() || !frame_->isEnabled())
+            return false;
+        return frame_->previewKey(*static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    GameFrame* frame_;
+};
+
 GameFrame::GameFrame(const Look& look, QWidget* parent) : MainWindow(look, parent)
 {
+    qApp->installEventFilter(new KeyPreview(this));
     LanguageTimer = new Timer(this, LanguageMs);
     LanguageTimer->setObjectName(QStringLiteral("LanguageTimer"));
     connect(LanguageTimer, &Timer::tick, this, &GameFrame::LanguageTimer_Timer);

@@ -43,24 +43,6 @@ QPushButton* button(QWidget* panel, const char* name, const char* caption, const
 }
 } // namespace
 
-// The window's key preview: sees a key before the focused control does.
-class SingleScreen::KeyPreview : public QObject {
-public:
-    explicit KeyPreview(SingleScreen* screen) : QObject(screen), screen_(screen) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-            return false;
-        if (static_cast<QWidget*>(watched)->window() != screen_ || !screen_->isVisible() || !screen_->isEnabled())
-            return false;
-        return screen_->previewKey(*static_cast<QKeyEvent*>(event));
-    }
-
-private:
-    SingleScreen* screen_;
-};
 
 SingleScreen::SingleScreen(const SingleLayout& layout, QWidget* parent)
     : GameFrame({layout.windowName, layout.caption, bgr(layout.colour), PanelWidth, layout.backgroundHeight}, parent),
@@ -83,8 +65,6 @@ SingleScreen::SingleScreen(const SingleLayout& layout, QWidget* parent)
     connect(Command7, &QPushButton::clicked, this, &SingleScreen::openNotes);
     connect(Command8, &QPushButton::clicked, this, &SingleScreen::leave);
 
-    keyPreview_ = new KeyPreview(this);
-    qApp->installEventFilter(keyPreview_);
 }
 
 void SingleScreen::OpeningTimer_Timer() { runReset(); }

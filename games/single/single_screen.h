@@ -82,9 +82,6 @@ protected:
     virtual void resetBoard() {}
     // Leaving's own first step, before the return to the menu.
     virtual void clearForLeaving() {}
-    // The window's key preview: a key pressed anywhere in the window, before
-    // the focused control sees it. True when the game took it.
-    virtual bool previewKey(const QKeyEvent&) { return false; }
     // The game's own tooltips (language 1 to 4), after the frame's.
     virtual void applyBoardLanguage(int) {}
 
@@ -99,6 +96,4 @@ private:
     void forgetDrawnTopic();
 
     SingleLayout layout_;
-    class KeyPreview;
-    KeyPreview* keyPreview_;
 };

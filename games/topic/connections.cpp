@@ -42,7 +42,7 @@ constexpr int BandLeft[3] = {645, 5055, 9465}, BandTop[3] = {7185, 7905, 8625};
 constexpr int BandWidth = 3840, BandHeight = 645;
 constexpr QPoint PlayerNameAt = {840, 6660};
 constexpr int PanelWidth = 13935, PanelMargin = 120;
-constexpr double PlayerNameFont = 14.25, FirstWordFont = 16, FaceFont = 18;
+constexpr double PlayerNameFont = 14.25, FirstWordFont = 16;
 
 // WinGame, from the window's position plus the panel's.
 constexpr QPoint WinGameAt = {4920, 7260};
@@ -257,10 +257,7 @@ void Connections::showCellPicture(int cell)
             return;
         }
     }
-    QImage full = picture::load(media::picturePath(word));
-    if (full.isNull())
-        full = art::wordFace(shownWord(word), tw::size(StretchedWidth, StretchedHeight), fonts::comic(FaceFont));
-    Image2[cell]->setPicture(full);
+    Image2[cell]->setPicture(boardPicture(word, QSize(StretchedWidth, StretchedHeight), {QStringLiteral(".jpg")}));
     Image2[cell]->show();
     PictureBox[cell]->hide();
 }

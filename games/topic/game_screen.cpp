@@ -388,11 +388,9 @@ void GameScreen::showNextWord()
     ViewerWord->setFont(fonts::comic(viewerFontPoints(word, s.CapitalLetters)));
     ViewerWord->setText(word);
 
-    QImage image;
-    if (layout_.viewerTriesBmp)
-        image = picture::load(media::picturePath(k, QStringLiteral(".bmp")));
-    if (image.isNull())
-        image = picture::load(media::picturePath(k));
+    const QStringList endings = layout_.viewerTriesBmp ? QStringList{QStringLiteral(".bmp"), QStringLiteral(".jpg")}
+                                                       : QStringList{QStringLiteral(".jpg")};
+    const QImage image = boardPicture(k, QSize(FrameWidth - 30, FrameHeight - 30), endings);
     ViewerPicture->setPicture(image);
 
     media::playWord(k);

@@ -403,9 +403,7 @@ void Guessing::showPicture(guessing::Picture picture)
             image = art::wordFace(QStringLiteral("?"), face, fonts::comic(72, true));
         break;
     case guessing::Picture::Word:
-        image = picture::load(media::picturePath(game_.word()));
-        if (image.isNull())
-            image = art::wordFace(shownForm(game_.word()), face, fonts::comic(AnswerFont));
+        image = boardPicture(game_.word(), QSize(FrameWidth - 30, FrameHeight - 30), {QStringLiteral(".jpg")});
         break;
     }
     Image1->setPicture(image);

@@ -353,6 +353,25 @@ private slots:
         QCOMPARE(w.Command9->text(), QStringLiteral("Next"));
     }
 
+    // A picture gone since the topic was loaded: the viewer shows the word on
+    // a white face, never an empty frame.
+    void theViewerShowsTheWordForAMissingPicture()
+    {
+        namePlayers();
+        loadTopic(9);
+        QFile::remove(app.path() + "Pictures/Months/Months0.jpg");
+        GameScreen& w = open(2);
+        click(w.Command6);
+        const QImage face = w.ViewerPicture->picture();
+        QVERIFY(!face.isNull());
+        QCOMPARE(face.pixelColor(2, 2), QColor(Qt::white));
+        int ink = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                ink += qGray(face.pixel(x, y)) < 128;
+        QVERIFY(ink > 50);
+    }
+
     void againAndTheWordLabelReplayTheRecording()
     {
         namePlayers();
