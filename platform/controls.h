@@ -50,6 +50,9 @@ public:
     explicit ColourButton(QWidget* parent, const QColor& back);
     void setBackColor(const QColor& c);
     QColor backColor() const { return back_; }
+    // The caption's colour while the button is enabled (black unless set).
+    void setForeColor(const QColor& c);
+    QColor foreColor() const { return fore_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -58,6 +61,7 @@ protected:
 
 private:
     QColor back_;
+    QColor fore_ = Qt::black;
 };
 
 // A name (or any text from a user) shortened with an ellipsis, whole glyphs
