@@ -15,6 +15,7 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "platform/window.h"
+#include "recorder/voice_recorder.h"
 #include "resources/art.h"
 #include "resources/polish_labels.h"
 #include "setup/player_setup.h"
@@ -69,9 +70,6 @@ const Translation ButtonTooltips[9] = {
 };
 const Translation NextTooltip = {" Suivant ", " Weiter ", nullptr};
 const Translation FinishTooltip = {" Finir ", " Ende ", " Koniec "};
-
-// The voice recorder window; none yet, so its button stays hidden.
-QWidget* recorderWindow() { return nullptr; }
 
 void placeRect(QWidget* w, const QRect& r) { tw::place(w, r.x(), r.y(), r.width(), r.height()); }
 } // namespace
@@ -280,8 +278,8 @@ void GameScreen::runStop()
 {
     hidePolishLabels();
     stopGameTimers();
-    if (QWidget* recorder = recorderWindow())
-        recorder->hide();
+    if (VoiceRecorder* recorder = Windows::existing<VoiceRecorder>())
+        recorder->hide(); // which also stops its recording or playback
     RecorderButton->hide();
     showReadyButtons(true);
     Command2->hide();
@@ -355,12 +353,11 @@ void GameScreen::Command6_Click()
     ViewerWord->show();
     ViewerIndex = -1;
 
-    QWidget* recorder = recorderWindow();
-    if (recorder)
-        KeepOnTop(recorder, true);
-    if (recorder && s.RecorderOpen && s.RecorderAvailable) {
-        placeRecorder(recorder);
-        recorder->show();
+    VoiceRecorder& recorder = recorderWindow();
+    KeepOnTop(&recorder, true);
+    if (s.RecorderOpen && s.RecorderAvailable) {
+        placeRecorder(&recorder);
+        recorder.show();
         RecorderButton->hide();
     } else {
         RecorderButton->setVisible(s.RecorderAvailable);
@@ -439,15 +436,28 @@ void GameScreen::placeRecorder(QWidget* recorder)
         recorder->move(x() + width() + tw::px(RecorderGap), y() + tw::px(RecorderDrop));
 }
 
+VoiceRecorder& GameScreen::recorderWindow()
+{
+    // Loaded on first touch, which finds the capture devices. A window the
+    // user closed has unloaded itself, so each new one is connected again.
+    VoiceRecorder& recorder = Windows::get<VoiceRecorder>();
+    connect(&recorder, &VoiceRecorder::closedByUser, this, &GameScreen::recorderClosed, Qt::UniqueConnection);
+    return recorder;
+}
+
+void GameScreen::recorderClosed()
+{
+    if (shared().CurrentGame == layout_.game)
+        RecorderButton->show();
+}
+
 void GameScreen::RecorderButton_Click()
 {
-    QWidget* recorder = recorderWindow();
-    if (!recorder)
-        return;
-    placeRecorder(recorder);
-    KeepOnTop(recorder, true);
+    VoiceRecorder& recorder = recorderWindow();
+    placeRecorder(&recorder);
+    KeepOnTop(&recorder, true);
     shared().RecorderOpen = true;
-    recorder->show();
+    recorder.show();
     RecorderButton->hide();
     preferences::write();
 }

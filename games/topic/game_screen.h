@@ -17,6 +17,7 @@ class PictureBox;
 class QLabel;
 class QPushButton;
 class Timer;
+class VoiceRecorder;
 
 // What differs between the four windows' frames (twips).
 struct GameLayout {
@@ -118,6 +119,8 @@ private:
     void armPolishLabel(int index, QPoint at);
     QPoint polishLabelPlace(int index) const;
     void placeRecorder(QWidget* recorder);
+    VoiceRecorder& recorderWindow();
+    void recorderClosed(); // by the user: the button comes back in the game on screen
     bool topicLoaded() const;
     // Asks for players; false when the set-up was cancelled while incomplete
     // (the back-to-menu timer has been started).
