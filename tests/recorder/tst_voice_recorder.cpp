@@ -1,6 +1,7 @@
 // The voice recorder window on simulated sound devices: loading, recording,
 // playing back, its errors, and how the topic games show, hide and get it
 // back after the user closed it.
+#include "alloc_counter.h"
 #include "core/preferences.h"
 #include "core/shared.h"
 #include "core/windows.h"
@@ -350,6 +351,48 @@ private slots:
         // Kept whole, in order, to the last frame.
         const qint64 last = tenMinutes * 4 - BufferBytes;
         QCOMPARE(QByteArray(r.RecordedSound().data() + last - last % BufferBytes, 64), buffer.left(64));
+    }
+
+    // Once the store has room (a second recording reuses the memory of the
+    // first), neither recording nor playing allocates anything per buffer.
+    void noAllocationPerBuffer()
+    {
+        VoiceRecorder& r = recorder();
+        const QByteArray sound = pattern(BufferBytes * 40);
+        recordNow(r, sound);
+        click(r.cmdRecording);
+        SimulatedDevice* in = sim().last(Direction::In);
+        const QByteArray buffer = sound.left(BufferBytes);
+        for (int i = 0; i < 10; ++i) { // warming up: Qt's event queue reaches its working size
+            in->hear(buffer);
+            deliver();
+        }
+        alloc_counter::watchThisThread();
+        long before = alloc_counter::mallocCalls();
+        for (int i = 0; i < 20; ++i) {
+            in->hear(buffer);
+            deliver();
+        }
+        QCOMPARE(alloc_counter::mallocCalls() - before, 0L);
+        QCOMPARE(r.RecordedFrames, 30 * BufferBytes / 4);
+        click(r.cmdRecording);
+
+        click(r.cmdPlayback);
+        SimulatedDevice* out = sim().last(Direction::Out);
+        std::vector<char> heard(BufferBytes);
+        for (int i = 0; i < 10; ++i) {
+            out->take(heard.data(), BufferBytes);
+            out->heard();
+            deliver();
+        }
+        before = alloc_counter::mallocCalls();
+        for (int i = 0; i < 15; ++i) {
+            out->take(heard.data(), BufferBytes);
+            out->heard();
+            deliver();
+        }
+        QCOMPARE(alloc_counter::mallocCalls() - before, 0L);
+        QVERIFY(r.IsPlaying);
     }
 
     // ---- beside a game -------------------------------------------------------
