@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 constexpr std::uint32_t ButtonColour = 0x00C0C000;
@@ -429,11 +431,20 @@ void GameScreen::Again_Click()
 
 void GameScreen::placeRecorder(QWidget* recorder)
 {
-    if (windowState() & Qt::WindowMaximized)
-        recorder->move(tw::px(tw::left(Background) + PanelWidth + RecorderGap),
-                       tw::px(tw::top(Background) + RecorderDrop));
-    else
-        recorder->move(x() + width() + tw::px(RecorderGap), y() + tw::px(RecorderDrop));
+    QPoint at = windowState() & Qt::WindowMaximized
+                    ? QPoint(tw::px(tw::left(Background) + PanelWidth + RecorderGap),
+                             tw::px(tw::top(Background) + RecorderDrop))
+                    : QPoint(x() + width() + tw::px(RecorderGap), y() + tw::px(RecorderDrop));
+    // Where the screen has no room beside the game, the recorder stays whole
+    // on it, over the game's edge, so that both its buttons can be reached.
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        // Its frame as the game's own, which the same window manager draws.
+        const QSize size = recorder->size() + frameGeometry().size() - geometry().size();
+        at.setX(std::min(at.x(), room.right() + 1 - size.width()));
+        at.setY(std::min(at.y(), room.bottom() + 1 - size.height()));
+    }
+    recorder->move(at);
 }
 
 VoiceRecorder& GameScreen::recorderWindow()

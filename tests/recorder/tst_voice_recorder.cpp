@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 
@@ -397,15 +398,30 @@ private slots:
 
     // ---- beside a game -------------------------------------------------------
 
+    // Beside the game, 240 twips to its right and 4530 below its top; on a
+    // screen with no room there, kept whole on the screen.
+    void theViewerShowsTheRecorderBesideTheGame_data()
+    {
+        QTest::addColumn<bool>("room");
+        QTest::newRow("room beside the game") << true;
+        QTest::newRow("no room beside the game") << false;
+    }
     void theViewerShowsTheRecorderBesideTheGame()
     {
+        QFETCH(bool, room);
         shared().RecorderOpen = true;
         Snap& game = openSnap();
+        const QRect screen = game.screen()->availableGeometry();
+        game.move(room ? screen.left() - 600 : screen.right() - game.width(), screen.top() + 10);
         click(game.Command6);
         VoiceRecorder& r = recorder();
         QVERIFY(r.isVisible());
         QVERIFY(r.windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(r.pos(), QPoint(game.x() + game.width() + 16, game.y() + 302)); // 240 and 4530 twips
+        if (room)
+            QCOMPARE(r.pos(), besideTheGame(game));
+        else // whole, at the screen's right edge
+            QCOMPARE(r.frameGeometry().right(), screen.right());
+        QCOMPARE(r.y(), game.y() + 302);
         QVERIFY(game.RecorderButton->isHidden());
     }
 
@@ -472,6 +488,7 @@ private slots:
         QFETCH(QString, doing);
         shared().RecorderOpen = true;
         Snap& game = openSnap();
+        game.move(game.screen()->availableGeometry().topLeft() - QPoint(600, 0)); // room beside it
         click(game.Command6);
         QPointer<VoiceRecorder> r = &recorder();
         if (doing == "recording") {
@@ -498,7 +515,7 @@ private slots:
         VoiceRecorder& fresh = recorder();
         QVERIFY(fresh.isVisible());
         QCOMPARE(fresh.RecordedFrames, qint64(0));
-        QCOMPARE(fresh.pos(), QPoint(game.x() + game.width() + 16, game.y() + 302));
+        QCOMPARE(fresh.pos(), besideTheGame(game));
         QVERIFY(game.RecorderButton->isHidden());
         QVERIFY(shared().RecorderOpen);
         QVERIFY(storedPreferences().contains("RecorderOpen=1"));
@@ -550,6 +567,8 @@ private:
         }
         return heard;
     }
+
+    static QPoint besideTheGame(const QWidget& game) { return {game.x() + game.width() + 16, game.y() + 302}; }
 
     void namePlayers()
     {
