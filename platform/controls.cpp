@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 PictureBox::PictureBox(QWidget* parent, const QColor& back) : QWidget(parent), back_(back)
 {
@@ -67,6 +68,74 @@ void PictureBox::mousePressEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton)
         emit clicked();
     QWidget::mousePressEvent(e);
+}
+
+Shape::Shape(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setBorderWidth(int px)
+{
+    borderWidth_ = std::max(0, px);
+    update();
+}
+
+void Shape::setBorderColor(const QColor& c)
+{
+    border_ = c;
+    update();
+}
+
+void Shape::setFillColor(const QColor& c)
+{
+    fill_ = c;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (fill_.isValid())
+        p.fillRect(rect(), fill_);
+    // The outline as bands inside the edge, so a wide one stays within the shape.
+    const int w = std::min(borderWidth_, std::min(width(), height()) / 2);
+    if (w > 0) {
+        const QRect r = rect();
+        p.fillRect(QRect(r.left(), r.top(), r.width(), w), border_);
+        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), border_);
+        p.fillRect(QRect(r.left(), r.top(), w, r.height()), border_);
+        p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), border_);
+    }
+}
+
+WordLabel::WordLabel(QWidget* parent, const QFont& font) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setFrameShape(QFrame::Box);
+    setAlignment(Qt::AlignCenter);
+    setFont(font);
+}
+
+void WordLabel::mousePressEvent(QMouseEvent* e)
+{
+    // Taken here, so that the release comes back to this box.
+    if (e->button() == Qt::LeftButton)
+        e->accept();
+    else
+        QLabel::mousePressEvent(e);
+}
+
+void WordLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(e);
 }
 
 ColourButton::ColourButton(QWidget* parent, const QColor& back) : QPushButton(parent), back_(back)

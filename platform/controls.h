@@ -1,6 +1,7 @@
 #pragma once
 // Controls the layouts are built from, beyond what Qt offers as it is.
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 #include <cstdint>
@@ -39,6 +40,46 @@ private:
     QColor back_;
     Fit fit_ = Fit::AsIs;
     bool border_ = false;
+};
+
+// An outline drawn over other controls (a frame flashing round a picture),
+// or a band filled with a colour (behind a word). It takes no clicks: they
+// reach whatever lies beneath it.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget* parent = nullptr);
+    // The outline's width in pixels (0: none), drawn inside the shape's edge.
+    void setBorderWidth(int px);
+    void setBorderColor(const QColor& c);
+    QColor borderColor() const { return border_; }
+    // The colour inside the outline; an invalid colour leaves it hollow.
+    void setFillColor(const QColor& c);
+    QColor fillColor() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor border_ = Qt::black;
+    QColor fill_;
+    int borderWidth_ = 1;
+};
+
+// A white box with a single border and its text centred: a word, a number.
+// The text is always plain, never markup: it comes from users' word files
+// and names. A left click inside it emits clicked().
+class WordLabel : public QLabel {
+    Q_OBJECT
+public:
+    WordLabel(QWidget* parent, const QFont& font);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
 };
 
 // A command button that shows its back colour with a raised edge (sunk while

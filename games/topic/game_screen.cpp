@@ -137,20 +137,12 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent)
     ViewerPicture->setFit(PictureBox::Fit::Centred);
     tw::place(ViewerPicture, 0, 0, 0, 0);
 
-    ViewerWord = new QLabel(Background);
+    auto* viewerWord = new WordLabel(Background, fonts::comic(WordFont));
+    ViewerWord = viewerWord;
     ViewerWord->setObjectName(QString::fromLatin1(layout.wordBoxName));
-    ViewerWord->setTextFormat(Qt::PlainText); // own words come from users' files
-    ViewerWord->setAutoFillBackground(true);
-    QPalette white = ViewerWord->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    ViewerWord->setPalette(white);
-    ViewerWord->setFrameShape(QFrame::Box);
-    ViewerWord->setAlignment(Qt::AlignCenter);
-    ViewerWord->setFont(fonts::comic(WordFont));
     tw::place(ViewerWord, layout.wordBox.x(), layout.wordBox.y(), WordBoxWidth, WordBoxHeight);
     ViewerWord->hide();
-    ViewerWord->installEventFilter(this);
+    connect(viewerWord, &WordLabel::clicked, this, &GameScreen::Again_Click);
 
     const struct {
         int index;
@@ -211,8 +203,6 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event)
             hidePolishLabels();
         else if ((watched == this || watched == Background) && !static_cast<QWidget*>(watched)->childAt(at))
             hidePolishLabels(); // the pointer is on the bare panel, not on a control whose move bubbled up
-    } else if (event->type() == QEvent::MouseButtonPress && watched == ViewerWord) {
-        Again_Click();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -222,6 +212,18 @@ void GameScreen::addPlayButton(QWidget* button)
     playButtons_.append(button);
     button->setMouseTracking(true);
     button->installEventFilter(this);
+}
+
+QImage GameScreen::boardPicture(int k, QSize size, const QStringList& endings) const
+{
+    for (const QString& ending : endings) {
+        const QImage image = picture::load(media::picturePath(k, ending));
+        if (!image.isNull())
+            return image;
+    }
+    const Shared& s = shared();
+    const QString word = s.CapitalLetters ? s.TopicWordsUpper[k] : s.TopicWords[k];
+    return art::wordFace(word, tw::size(size.width(), size.height()), fonts::comic(WordFont));
 }
 
 bool GameScreen::topicLoaded() const { return !shared().TopicWords[0].isEmpty(); }

@@ -60,20 +60,7 @@ void keepBlack(QLabel* label)
     label->setPalette(pal);
 }
 
-QLabel* whiteBox(QWidget* parent, const QFont& font)
-{
-    auto* box = new QLabel(parent);
-    box->setTextFormat(Qt::PlainText); // own words come from users' files
-    box->setAutoFillBackground(true);
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    box->setPalette(pal);
-    box->setFrameShape(QFrame::Box);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFont(font);
-    return box;
-}
+QLabel* whiteBox(QWidget* parent, const QFont& font) { return new WordLabel(parent, font); }
 } // namespace
 
 // The window's key preview: sees a key before the focused control does.

@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -266,6 +267,59 @@ private slots:
         QCOMPARE(shown.pixelColor(58, 38), QColor(Qt::red));
         QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::black));
         QCOMPARE(shown.pixelColor(59, 39), QColor(Qt::black));
+    }
+
+    // An outline of five pixels inside its edge, hollow: the picture under
+    // it shows through, and a click on it reaches the picture.
+    void aShapeOutlinesAndLetsClicksThrough()
+    {
+        QWidget panel;
+        panel.resize(100, 80);
+        auto* picture = new PictureBox(&panel, Qt::green);
+        picture->setGeometry(0, 0, 100, 80);
+        auto* shape = new Shape(picture);
+        shape->setGeometry(10, 10, 60, 40);
+        shape->setBorderWidth(5);
+        shape->setBorderColor(Qt::blue);
+        QSignalSpy clicks(picture, &PictureBox::clicked);
+
+        const QImage shown = panel.grab().toImage();
+        for (QPoint edge : {QPoint(10, 10), QPoint(14, 30), QPoint(69, 49), QPoint(40, 45)})
+            QCOMPARE(shown.pixelColor(edge), QColor(Qt::blue));
+        for (QPoint open : {QPoint(15, 15), QPoint(40, 30), QPoint(64, 44), QPoint(9, 9), QPoint(70, 50)})
+            QCOMPARE(shown.pixelColor(open), QColor(Qt::green));
+
+        QCOMPARE(panel.childAt(12, 12), picture);
+        QCOMPARE(picture->childAt(12, 12), nullptr);
+
+        // Filled, it is a band of one colour.
+        shape->setFillColor(Qt::red);
+        QCOMPARE(panel.grab().toImage().pixelColor(40, 30), QColor(Qt::red));
+    }
+
+    // White, a single border, centred plain text; a click inside emits
+    // clicked, one that ends outside (the pointer dragged away) does not.
+    void aWordLabelIsAWhiteClickableBoxOfPlainText()
+    {
+        QWidget panel;
+        panel.resize(200, 60);
+        auto* word = new WordLabel(&panel, fonts::comic(14));
+        word->setGeometry(10, 10, 150, 33);
+        word->setText(QStringLiteral("<u>Zoe"));
+        QCOMPARE(word->textFormat(), Qt::PlainText);
+        QCOMPARE(word->alignment(), Qt::AlignCenter);
+        QCOMPARE(word->frameShape(), QFrame::Box);
+        const QImage shown = word->grab().toImage();
+        QCOMPARE(shown.pixelColor(2, 2), QColor(Qt::white));
+        QCOMPARE(shown.pixelColor(0, 16), QColor(Qt::black));
+
+        QSignalSpy clicks(word, &WordLabel::clicked);
+        QTest::mouseClick(word, Qt::LeftButton, Qt::NoModifier, QPoint(75, 16));
+        QCOMPARE(clicks.size(), 1);
+        QTest::mouseClick(word, Qt::RightButton, Qt::NoModifier, QPoint(75, 16));
+        QTest::mousePress(word, Qt::LeftButton, Qt::NoModifier, QPoint(75, 16));
+        QTest::mouseRelease(word, Qt::LeftButton, Qt::NoModifier, QPoint(190, 16));
+        QCOMPARE(clicks.size(), 1);
     }
 
     // A caption in its own colour while enabled; greyed when disabled.
