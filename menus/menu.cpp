@@ -13,6 +13,7 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "platform/window.h"
+#include "recorder/voice_recorder.h"
 #include "resources/art.h"
 
 #include <QCloseEvent>
@@ -152,7 +153,8 @@ void Menu::Timer1_Timer()
     loadFrontPicture();
     tw::setHeight(Quarter[2], QuarterHeight);
     tw::setHeight(Quarter[3], QuarterHeight);
-    // The voice recorder is loaded here once it exists, to find a capture device.
+    // Loading the voice recorder, unseen, finds out whether there is a capture device.
+    Windows::get<VoiceRecorder>();
     shared().MusicOn = true;
     MusicTimer->setInterval(MusicStartMs);
     // The music and the animation belong to the menu on screen.

@@ -149,6 +149,12 @@ void ColourButton::setBackColor(const QColor& c)
     update();
 }
 
+void ColourButton::setForeColor(const QColor& c)
+{
+    fore_ = c;
+    update();
+}
+
 void ColourButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -178,7 +184,7 @@ void ColourButton::paintEvent(QPaintEvent*)
     if (!text().isEmpty()) {
         p.setFont(font());
         if (isEnabled()) {
-            p.setPen(Qt::black);
+            p.setPen(fore_);
         } else {
             // Greyed caption with a white shadow, as a disabled button shows it.
             p.setPen(Qt::white);

@@ -91,6 +91,9 @@ public:
     explicit ColourButton(QWidget* parent, const QColor& back);
     void setBackColor(const QColor& c);
     QColor backColor() const { return back_; }
+    // The caption's colour while the button is enabled (black unless set).
+    void setForeColor(const QColor& c);
+    QColor foreColor() const { return fore_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -99,6 +102,7 @@ protected:
 
 private:
     QColor back_;
+    QColor fore_ = Qt::black;
 };
 
 // A name (or any text from a user) shortened with an ellipsis, whole glyphs

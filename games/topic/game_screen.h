@@ -19,6 +19,7 @@ class PictureBox;
 class QLabel;
 class QPushButton;
 class Timer;
+class VoiceRecorder;
 
 // What differs between the four windows' frames (twips).
 struct GameLayout {
@@ -125,6 +126,8 @@ private:
     void armPolishLabel(int index, QPoint at);
     QPoint polishLabelPlace(int index) const;
     void placeRecorder(QWidget* recorder);
+    VoiceRecorder& recorderWindow();
+    void recorderClosed(); // by the user: the button comes back in the game on screen
     bool topicLoaded() const;
     // Asks for players; false when the set-up was cancelled while incomplete
     // (the back-to-menu timer has been started).

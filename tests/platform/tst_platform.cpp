@@ -322,6 +322,30 @@ private slots:
         QCOMPARE(clicks.size(), 1);
     }
 
+    // A caption in its own colour while enabled; greyed when disabled.
+    void aButtonCaptionInItsForeColour()
+    {
+        ColourButton button(nullptr, Qt::white);
+        button.resize(40, 40);
+        button.setFont(fonts::font("DejaVu Sans", 20, true));
+        button.setText(QStringLiteral("\u25A0"));
+        auto count = [&](const QColor& colour) {
+            const QImage shown = button.grab().toImage();
+            int n = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    n += shown.pixelColor(x, y) == colour;
+            return n;
+        };
+        QCOMPARE(button.foreColor(), QColor(Qt::black));
+        QVERIFY(count(Qt::black) > 50);
+        button.setForeColor(Qt::red);
+        QVERIFY(count(Qt::red) > 50);
+        button.setEnabled(false);
+        QCOMPARE(count(Qt::red), 0);
+        QVERIFY(count(QColor(128, 128, 128)) > 50);
+    }
+
     // A label shows the delay after it was armed, where the window's rule
     // puts it; arming again restarts the delay; hiding stops it.
     void hoverLabels()

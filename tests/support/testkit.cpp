@@ -8,9 +8,11 @@
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "platform/wav.h"
+#include "recorder/voice_recorder.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +38,9 @@ TestWorld::TestWorld() : config_(std::make_unique<QTemporaryDir>())
     shared() = Shared{};
     VirtualClock::install();
     SoundPlayer::install(&sound);
+    soundDevices.inputs.clear();
+    soundDevices.outputs.clear();
+    VoiceRecorder::useSystem(&soundDevices);
     ui::setBeepHook([this] { ++beeps; });
     Program::setEndHandler([this] { ++ends; });
     ModalHost::clearResponder();
@@ -45,6 +50,9 @@ TestWorld::TestWorld() : config_(std::make_unique<QTemporaryDir>())
 TestWorld::~TestWorld()
 {
     Windows::destroyAll();
+    // Windows that unloaded themselves go now, while their devices still exist.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VoiceRecorder::useSystem(nullptr);
     ModalHost::clearResponder();
     Program::setEndHandler(nullptr);
     ui::setBeepHook(nullptr);
