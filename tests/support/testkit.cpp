@@ -3,6 +3,7 @@
 #include "core/shared.h"
 #include "app/windows.h"
 #include "core/windows.h"
+#include "platform/link_opener.h"
 #include "platform/message_box.h"
 #include "platform/modal_host.h"
 #include "platform/random.h"
@@ -37,6 +38,7 @@ TestWorld::TestWorld() : config_(std::make_unique<QTemporaryDir>())
     VirtualClock::install();
     SoundPlayer::install(&sound);
     ui::setBeepHook([this] { ++beeps; });
+    ui::setLinkOpener([this](const QUrl& address) { links << address; });
     Program::setEndHandler([this] { ++ends; });
     ModalHost::clearResponder();
     Random::clearSequence();
@@ -48,6 +50,7 @@ TestWorld::~TestWorld()
     ModalHost::clearResponder();
     Program::setEndHandler(nullptr);
     ui::setBeepHook(nullptr);
+    ui::setLinkOpener(nullptr);
     SoundPlayer::install(nullptr);
     VirtualClock::uninstall();
     Random::clearSequence();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -24,7 +25,8 @@ public:
 };
 
 // Installs everything a deterministic widget test needs and removes it again:
-// virtual clock, recording sound player, counted beeps, a fresh shared state,
+// virtual clock, recording sound player, counted beeps, links recorded instead
+// of opened, a fresh shared state,
 // a fresh configuration folder, and "end of program" recorded instead of done.
 class TestWorld {
 public:
@@ -33,6 +35,7 @@ public:
 
     RecordingSoundPlayer sound;
     int beeps = 0;
+    QList<QUrl> links; // addresses the program asked the browser to open
     int ends = 0;
     // Answers each modal window as it is shown.
     void respond(std::function<void(QWidget*)> responder);
