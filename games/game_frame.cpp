@@ -2,6 +2,7 @@
 
 #include "core/shared.h"
 #include "core/windows.h"
+#include "menus/help.h"
 #include "menus/menu.h"
 #include "menus/options.h"
 #include "platform/controls.h"
@@ -79,7 +80,8 @@ void GameFrame::openOptions()
 void GameFrame::openNotes()
 {
     hidePolishLabels();
-    // The notes window opens here once it exists; it may change the language.
+    Help::open();
+    // The notes may have changed the language: the tooltips follow.
     LanguageTimer->start();
     afterNotes();
 }

@@ -250,6 +250,11 @@ void TstContentData::fixedPictures_data()
         row("blue.jpg", QSize(186, 140), "jpeg");
         row("red.jpg", QSize(186, 140), "jpeg");
         row("question_mark.jpg", QSize(250, 180), "jpeg");
+        // The notes' Polish pages and Polish "Next".
+        for (const char* page : {"Polish0.gif", "Polish1.gif", "Polish2.gif", "Polish3.gif", "Polish4.gif",
+                                 "Polish5.gif", "Polish6.gif", "Polish7.gif"})
+            row(page, QSize(493, 260), "gif");
+        row("Polish12.gif", QSize(85, 24), "gif");
     }
 }
 

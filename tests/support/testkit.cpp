@@ -3,6 +3,7 @@
 #include "core/shared.h"
 #include "app/windows.h"
 #include "core/windows.h"
+#include "platform/link_opener.h"
 #include "platform/message_box.h"
 #include "platform/modal_host.h"
 #include "platform/random.h"
@@ -42,6 +43,7 @@ TestWorld::TestWorld() : config_(std::make_unique<QTemporaryDir>())
     soundDevices.outputs.clear();
     VoiceRecorder::useSystem(&soundDevices);
     ui::setBeepHook([this] { ++beeps; });
+    ui::setLinkOpener([this](const QUrl& address) { links << address; });
     Program::setEndHandler([this] { ++ends; });
     ModalHost::clearResponder();
     Random::clearSequence();
@@ -56,6 +58,7 @@ TestWorld::~TestWorld()
     ModalHost::clearResponder();
     Program::setEndHandler(nullptr);
     ui::setBeepHook(nullptr);
+    ui::setLinkOpener(nullptr);
     SoundPlayer::install(nullptr);
     VirtualClock::uninstall();
     Random::clearSequence();

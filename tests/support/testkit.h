@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -26,7 +27,8 @@ public:
 
 // Installs everything a deterministic widget test needs and removes it again:
 // virtual clock, recording sound player, simulated sound devices for the
-// voice recorder, counted beeps, a fresh shared state,
+// voice recorder, counted beeps, links recorded instead of opened, a fresh
+// shared state,
 // a fresh configuration folder, and "end of program" recorded instead of done.
 class TestWorld {
 public:
@@ -38,6 +40,7 @@ public:
     // test lists some, so no window test reaches a real sound server.
     SimulatedSystem soundDevices;
     int beeps = 0;
+    QList<QUrl> links; // addresses the program asked the browser to open
     int ends = 0;
     // Answers each modal window as it is shown.
     void respond(std::function<void(QWidget*)> responder);
