@@ -28,8 +28,8 @@ public:
 // Installs everything a deterministic widget test needs and removes it again:
 // virtual clock, recording sound player, simulated sound devices for the
 // voice recorder, counted beeps, links recorded instead of opened, a fresh
-// shared state,
-// a fresh configuration folder, and "end of program" recorded instead of done.
+// shared state and configuration folder, and "end of program" recorded
+// instead of done.
 class TestWorld {
 public:
     TestWorld();
