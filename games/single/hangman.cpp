@@ -291,7 +291,7 @@ void Hangman::startGame()
     Keyboard->setAllEnabled(true);
     const bool loaded = loadRandomTopic([this](const single::Rnd& rnd) { return game_.start(rnd); });
     const Shared& s = shared();
-    const auto count = std::size_t(std::max<int>(0, s.WordCount));
+    const std::size_t count = std::min(std::size_t(std::max<int>(0, s.WordCount)), s.TopicWords.size());
     // A topic that could not be loaded ends the game here, after the
     // loader's one message: no word is drawn from what it left behind.
     if (!loaded
