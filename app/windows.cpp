@@ -1,6 +1,7 @@
 #include "app/windows.h"
 
 #include "core/windows.h"
+#include "games/single/hangman.h"
 #include "games/single/jigsaw.h"
 #include "games/single/millionaire.h"
 #include "games/topic/connections.h"
@@ -28,6 +29,7 @@ constexpr Row Games[] = {
     {3, reach<Connections>},
     {4, reach<Guessing>},
     {5, reach<Millionaire>},
+    {6, reach<Hangman>},
     {7, reach<Jigsaw>},
 };
 } // namespace

@@ -237,3 +237,46 @@ QPushButton* makePictureButton(QWidget* parent, const QImage& picture)
     b->setIconSize(picture.size());
     return b;
 }
+
+Line::Line(QWidget* parent, QPoint from, QPoint to, int widthPx, const QColor& colour)
+    : QWidget(parent), from_(from), to_(to), width_(std::max(1, widthPx)), colour_(colour)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The widget is the line's bounding box with room for its width and ends.
+    const int margin = width_ / 2 + 2;
+    const QPoint a(tw::px(from.x()), tw::px(from.y())), b(tw::px(to.x()), tw::px(to.y()));
+    setGeometry(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                      QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                    .adjusted(-margin, -margin, margin, margin));
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, width_ > 1);
+    p.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF centre(0.5, 0.5); // on the pixels' centres, so a thin line stays crisp
+    const QPoint origin = pos();
+    p.drawLine(QPointF(tw::px(from_.x()), tw::px(from_.y())) - origin + centre,
+               QPointF(tw::px(to_.x()), tw::px(to_.y())) - origin + centre);
+}
+
+Circle::Circle(QWidget* parent, const QRect& box, int widthPx, const QColor& colour)
+    : QWidget(parent), width_(std::max(1, widthPx)), colour_(colour)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    tw::place(this, box.x(), box.y(), box.width(), box.height());
+}
+
+void Circle::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour_, width_));
+    p.setBrush(Qt::NoBrush);
+    const qreal diameter = std::min(width(), height());
+    QRectF circle(0, 0, diameter, diameter);
+    circle.moveCenter(QRectF(rect()).center());
+    const qreal inset = width_ / 2.0;
+    p.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
+}

@@ -117,3 +117,41 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, std::uint32_t b
 void setButtonColour(QPushButton* button, std::uint32_t backBgr);
 // A button that shows a picture (flags and the like) centred on its face.
 QPushButton* makePictureButton(QWidget* parent, const QImage& picture);
+
+// A straight line between two points of its parent (twips), as the gallows
+// and the hanged man are drawn: `widthPx` pixels wide with round ends, in one
+// colour. It takes no clicks: they reach whatever lies beneath it.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, QPoint from, QPoint to, int widthPx = 1, const QColor& colour = Qt::black);
+    QPoint from() const { return from_; } // twips
+    QPoint to() const { return to_; }
+    int lineWidth() const { return width_; }
+    QColor colour() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPoint from_, to_;
+    int width_;
+    QColor colour_;
+};
+
+// The outline of the largest circle centred in a box of its parent (twips),
+// `widthPx` pixels wide inside the circle, hollow. It takes no clicks.
+class Circle : public QWidget {
+    Q_OBJECT
+public:
+    Circle(QWidget* parent, const QRect& box, int widthPx = 1, const QColor& colour = Qt::black);
+    int lineWidth() const { return width_; }
+    QColor colour() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int width_;
+    QColor colour_;
+};

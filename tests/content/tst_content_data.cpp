@@ -182,6 +182,8 @@ void TstContentData::wordLists()
             QVERIFY2(!w.isEmpty() && w == w.trimmed(), qPrintable(key + ": \"" + w + "\""));
             // Longer words do not fit the games' word boxes.
             QVERIFY2(w.size() <= 16, qPrintable(key + ": \"" + w + "\" is too long"));
+            // Hangman hides the letters A to Z: a word without one leaves nothing to guess.
+            QVERIFY2(w.contains(QRegularExpression("[A-Za-z]")), qPrintable(key + ": \"" + w + "\" has no letter"));
         }
     }
 }

@@ -384,6 +384,40 @@ private slots:
         QVERIFY(!hover.isShowing(1) && !hover.isShowing(2));
         QCOMPARE(VirtualClock::running(), 0);
     }
+
+    // A line between two points given in twips, as wide as asked; the
+    // largest circle in a box, its outline inside it; clicks go through both.
+    void linesAndCircles()
+    {
+        QWidget panel;
+        panel.resize(160, 100);
+        auto* back = new PictureBox(&panel, Qt::white);
+        back->setGeometry(0, 0, 160, 100);
+        // 15 twips to the pixel: (10, 20) to (110, 20), 8 pixels wide.
+        auto* wide = new Line(back, QPoint(150, 300), QPoint(1650, 300), 8, Qt::black);
+        // (20, 40) to (50, 70), one pixel.
+        new Line(back, QPoint(300, 600), QPoint(750, 1050), 1, Qt::blue);
+        // A box of 60 x 40 at (80, 30): a circle 40 across, centred at (110, 50).
+        new Circle(back, QRect(1200, 450, 900, 600), 3, Qt::red);
+        QCOMPARE(wide->from(), QPoint(150, 300));
+        QCOMPARE(wide->lineWidth(), 8);
+
+        const QImage shown = panel.grab().toImage();
+        for (QPoint on : {QPoint(60, 18), QPoint(60, 23), QPoint(10, 20), QPoint(110, 20)})
+            QCOMPARE(shown.pixelColor(on), QColor(Qt::black));
+        for (QPoint off : {QPoint(60, 13), QPoint(60, 27), QPoint(4, 20), QPoint(116, 20)})
+            QCOMPARE(shown.pixelColor(off), QColor(Qt::white));
+        QCOMPARE(shown.pixelColor(35, 55), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(35, 50), QColor(Qt::white));
+        for (QPoint on : {QPoint(110, 31), QPoint(110, 68), QPoint(91, 50), QPoint(128, 50)})
+            QVERIFY2(shown.pixelColor(on).red() > 200 && shown.pixelColor(on).green() < 60,
+                     qPrintable(QStringLiteral("%1, %2").arg(on.x()).arg(on.y())));
+        for (QPoint off : {QPoint(110, 50), QPoint(82, 32), QPoint(137, 50)})
+            QCOMPARE(shown.pixelColor(off), QColor(Qt::white));
+
+        QCOMPARE(panel.childAt(60, 20), back);
+        QCOMPARE(panel.childAt(110, 31), back);
+    }
 };
 
 QTEST_MAIN(PlatformTest)
