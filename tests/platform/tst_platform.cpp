@@ -398,7 +398,10 @@ private slots:
         // (20, 40) to (50, 70), one pixel.
         new Line(back, QPoint(300, 600), QPoint(750, 1050), 1, Qt::blue);
         // A box of 60 x 40 at (80, 30): a circle 40 across, centred at (110, 50).
-        new Circle(back, QRect(1200, 450, 900, 600), 3, Qt::red);
+        auto* circle = new Shape(back, Shape::Kind::Circle);
+        circle->setBorderWidth(3);
+        circle->setBorderColor(Qt::red);
+        tw::place(circle, 1200, 450, 900, 600);
         QCOMPARE(wide->from(), QPoint(150, 300));
         QCOMPARE(wide->lineWidth(), 8);
 
