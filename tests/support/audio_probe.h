@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -52,3 +53,16 @@ double firstSoundMs(const std::vector<qint16>& s, std::size_t from = 0, int thre
 // A WAV file image of a sine tone in the given format (bits 8, 16 or 32 for float).
 QByteArray toneWav(int milliseconds, double frequency, int rate, int channels, int bits = 16,
                    double amplitude = 0.3);
+
+// The WAV encodings recorders write, as sox is told to write them.
+struct WavEncoding {
+    const char* name;     // as the program's sound files name it
+    QStringList soxArgs;  // sox's output options for it
+};
+const std::vector<WavEncoding>& everyWavEncoding();
+
+// Writes a sine tone of amplitude 0.5 to path with sox, in the given
+// encoding (WAV unless it names another type with -t); false, with sox's
+// complaint in *why, when sox fails.
+bool soxTone(const QString& path, const QStringList& encoding, int milliseconds, double frequency, int rate,
+             QString* why = nullptr);
