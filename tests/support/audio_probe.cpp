@@ -18,6 +18,23 @@ bool serverAnswers()
 
 AudioTestServer::~AudioTestServer() { kill(); }
 
+Hum::Hum(const QString& folder)
+{
+    const QString path = folder + QStringLiteral("/hum.wav");
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(toneWav(60000, 150, 16000, 1, 16, 0.01));
+    f.close();
+    p_.start(QStringLiteral("paplay"), {path});
+    p_.waitForStarted(3000);
+}
+
+Hum::~Hum()
+{
+    p_.kill();
+    p_.waitForFinished(3000);
+}
+
 bool AudioTestServer::start(QString* why)
 {
     dir_ = std::make_unique<QTemporaryDir>();

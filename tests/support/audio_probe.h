@@ -27,6 +27,18 @@ private:
     std::unique_ptr<QProcess> server_;
 };
 
+// A faint low hum on the sink while it lives: it keeps the sink busy, so its
+// monitor runs in real time from the start instead of waking up late on the
+// first sound.
+class Hum {
+public:
+    explicit Hum(const QString& folder);
+    ~Hum();
+
+private:
+    QProcess p_;
+};
+
 // Records the sink's monitor as 16-bit mono at Rate.
 class MonitorRecording {
 public:
