@@ -1,5 +1,6 @@
 #pragma once
-// SoundPlayer on the system's default audio output (Qt Multimedia).
+// SoundPlayer on the system's default audio output (Qt Multimedia), playing
+// what platform/sound_file.h decodes.
 #include "platform/sound_player.h"
 #include "platform/sound_file.h"
 
