@@ -125,8 +125,9 @@ public:
             recorded[n] = QFileInfo::exists(sounds::ownWord(place_.folder, place_.name, n));
         const bool anyRecording = std::find(recorded.begin(), recorded.end(), true) != recorded.end();
         if (!anyRecording && r_.entries > 0)
-            warn(-1, {}, QStringLiteral("no recordings (%1): every word is silent")
-                             .arg(quoted(place_.name + QStringLiteral("0.wav"))));
+            warn(-1, {}, QStringLiteral("no recordings beside it (%1 to %2): every word is silent")
+                             .arg(quoted(place_.name + QStringLiteral("0.wav")),
+                                  quoted(place_.name + QString::number(r_.entries - 1) + QStringLiteral(".wav"))));
 
         QHash<QString, int> firstOf;
         for (int n = 0; n < r_.entries; ++n) {

@@ -141,7 +141,7 @@ private slots:
         QTest::newRow("text file renamed .wav")
             << 1 << QStringList{"2: recording \"animals2.wav\" is not a WAV file: it is a plain text document"} << "";
         QTest::newRow("silent recording") << 1 << QStringList{"1: recording \"animals1.wav\" is silent"} << "";
-        QTest::newRow("no recordings") << 1 << QStringList{"file: no recordings (\"animals0.wav\"): every word is silent"} << "";
+        QTest::newRow("no recordings") << 1 << QStringList{"file: no recordings beside it (\"animals0.wav\" to \"animals8.wav\"): every word is silent"} << "";
         QTest::newRow("UTF-8 file with accents") << 0 << QStringList{} << "";
         QTest::newRow("word too long for Hangman") << 1 << QStringList{"3: too long for Hangman's word line"} << "";
         QTest::newRow("blank and repeated entries")
