@@ -6,40 +6,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$(dirname "$here")/build"
 "$here/setup.sh" "$build"
-
-cleanup=()
-trap 'for c in "${cleanup[@]}"; do eval "$c" || true; done' EXIT
-
-# Sound: a private PulseAudio with null devices, so the real player is heard
-# on the sink's monitor.
-if ! pactl info >/dev/null 2>&1; then
-  export XDG_RUNTIME_DIR="$(mktemp -d /tmp/pw-runtime.XXXXXX)"
-  chmod 700 "$XDG_RUNTIME_DIR"
-  pulseaudio -n --daemonize=yes --exit-idle-time=-1 --disallow-exit \
-    --load=module-native-protocol-unix \
-    --load="module-null-sink sink_name=spk norewinds=1" \
-    --load="module-null-source source_name=mic" >/dev/null 2>&1 || true
-  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-  cleanup+=("pulseaudio --kill")
-  pactl set-default-sink spk >/dev/null 2>&1 || true
-fi
-# An input that carries whatever is played, so the recorder's tests can
-# record what they play.
-pactl list short sources 2>/dev/null | grep -q '\bloop\b' \
-  || pactl load-module module-remap-source master=spk.monitor source_name=loop >/dev/null 2>&1 || true
-export PW_REQUIRE_AUDIO=1
-
-# Display: a virtual X server for the tests that need a real window.
-if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-  # Xvfb picks a free display number and writes it to the file descriptor.
-  displayfile="$(mktemp)"
-  Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp 7>"$displayfile" >/dev/null 2>&1 &
-  cleanup+=("kill $!" "rm -f $displayfile")
-  for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -n1 "$displayfile")"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-fi
-export PW_REQUIRE_DISPLAY=1
+source "$here/test_services.sh"
 
 cd "$build"
 ctest --output-on-failure -j2 "$@"
