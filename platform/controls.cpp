@@ -18,7 +18,10 @@ void PictureBox::setPicture(const QImage& image)
 {
     picture_ = image;
     if (fit_ == Fit::Centred) {
-        const int w = tw::fromPx(image.width()), h = tw::fromPx(image.height());
+        // The size it shows at: a picture drawn for a high-density screen
+        // has more pixels than that.
+        const QSize shown = image.deviceIndependentSize().toSize();
+        const int w = tw::fromPx(shown.width()), h = tw::fromPx(shown.height());
         const int roomW = parentWidget() ? tw::width(parentWidget()) : w;
         const int roomH = parentWidget() ? tw::height(parentWidget()) : h;
         tw::place(this, w < roomW ? (roomW - w) / 2 : 0, h < roomH ? (roomH - h) / 2 : 0, w, h);
@@ -49,8 +52,10 @@ void PictureBox::paintEvent(QPaintEvent* e)
     QPainter p(this);
     p.fillRect(e->rect(), back_);
     if (!picture_.isNull()) {
+        // Smooth wherever the picture is scaled: stretched, or a picture
+        // file of ordinary density shown on a high-density screen.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (fit_ == Fit::Stretched) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(rect(), picture_);
         } else {
             p.drawImage(QPoint(0, 0), picture_);
@@ -103,7 +108,7 @@ void ColourButton::paintEvent(QPaintEvent*)
     const QPoint shift = sunk ? QPoint(1, 1) : QPoint(0, 0);
     const QRect face = r.adjusted(2, 2, -2, -2).translated(shift);
     if (!icon().isNull()) {
-        const QPixmap pm = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const QPixmap pm = icon().pixmap(iconSize(), devicePixelRatioF(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
         p.drawPixmap(QRect(QPoint(0, 0), pm.deviceIndependentSize().toSize()).translated(face.center() - QRect(QPoint(0, 0), pm.deviceIndependentSize().toSize()).center()), pm);
     }
     if (!text().isEmpty()) {
@@ -159,6 +164,6 @@ QPushButton* makePictureButton(QWidget* parent, const QImage& picture)
 {
     auto* b = new ColourButton(parent, QColor(0xE0, 0xE0, 0xE0));
     b->setIcon(QIcon(QPixmap::fromImage(picture)));
-    b->setIconSize(picture.size());
+    b->setIconSize(picture.deviceIndependentSize().toSize());
     return b;
 }

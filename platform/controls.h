@@ -20,6 +20,7 @@ public:
     void setFit(Fit fit) { fit_ = fit; }
     // A single black border line round the box.
     void setBorder(bool on);
+    // A picture with a device pixel ratio (art.h) shows at its logical size.
     void setPicture(const QImage& image);
     // Loads a picture file; false (and no picture) when it cannot be read.
     bool loadPicture(const QString& path);
@@ -70,5 +71,6 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, std::uint32_t b
                         bool bold = false);
 // Sets the back colour of a button made above.
 void setButtonColour(QPushButton* button, std::uint32_t backBgr);
-// A button that shows a picture (flags and the like) centred on its face.
+// A button that shows a picture (flags and the like) centred on its face, at
+// the picture's logical size (drawn for the screen's pixel ratio, it stays sharp).
 QPushButton* makePictureButton(QWidget* parent, const QImage& picture);
