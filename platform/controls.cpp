@@ -61,10 +61,8 @@ void PictureBox::paintEvent(QPaintEvent* e)
             p.drawImage(QPoint(0, 0), picture_);
         }
     }
-    if (border_) {
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (border_)
+        drawEdge(p, rect(), Qt::black, Qt::black);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e)
@@ -95,15 +93,8 @@ void ColourButton::paintEvent(QPaintEvent*)
     const QColor dark = sunk ? back_.lighter(160) : back_.darker(170);
     const QColor outer = sunk ? Qt::black : QColor(64, 64, 64);
     // Raised edge: two pixels, light above and to the left, dark below and to the right.
-    p.setPen(outer);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-    p.setPen(light);
-    p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
-    p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
-    p.setPen(dark);
-    p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
-    p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
+    drawEdge(p, r, light, outer);
+    drawEdge(p, r.adjusted(1, 1, -1, -1), QColor(), dark);
 
     const QPoint shift = sunk ? QPoint(1, 1) : QPoint(0, 0);
     const QRect face = r.adjusted(2, 2, -2, -2).translated(shift);
@@ -139,6 +130,20 @@ void ColourButton::keyPressEvent(QKeyEvent* e)
         return;
     }
     QPushButton::keyPressEvent(e);
+}
+
+void drawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+{
+    if (r.isEmpty())
+        return;
+    if (topLeft.isValid()) {
+        p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
+    }
+    if (bottomRight.isValid()) {
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+    }
 }
 
 QString elidedName(const QString& name, const QFont& font, int widthPx)

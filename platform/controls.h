@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <cstdint>
 
+class QPainter;
+
 // A picture box: a back colour and a picture, fitted one of three ways.
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -60,6 +62,13 @@ protected:
 private:
     QColor back_;
 };
+
+// A frame one logical pixel wide on the outermost pixels of `r`: the top and
+// left edges in `topLeft`, the bottom and right edges (corners included) in
+// `bottomRight`; an invalid colour leaves those edges out. Filled, not
+// stroked: a one-pixel pen line falls half outside its pixels on a screen of
+// twice the density, and the edge would show the colour beyond it.
+void drawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight);
 
 // A name (or any text from a user) shortened with an ellipsis, whole glyphs
 // only, so that it takes at most widthPx in the font: the text around it stays

@@ -99,6 +99,31 @@ private slots:
         QCOMPARE(box->geometry(), QRect(80, 85, 40, 30));
     }
 
+    // Edges one logical pixel wide cover both device pixels of the edge,
+    // out to the control's border: no line of the face colour beyond them.
+    void edgesStayOnTheirPixels()
+    {
+        QWidget panel;
+        panel.resize(200, 100);
+        auto* button = new ColourButton(&panel, QColor(Qt::red));
+        button->setGeometry(10, 10, 80, 30);
+        auto* box = new PictureBox(&panel, Qt::white);
+        box->setGeometry(100, 10, 80, 30);
+        box->setBorder(true);
+        panel.show();
+        const QImage b = shown(button), p = shown(box);
+        QCOMPARE(b.size(), QSize(160, 60));
+        for (int i : {0, 1}) {
+            QCOMPARE(QColor(b.pixel(80, 59 - i)), QColor(64, 64, 64)); // the outer edge below
+            QCOMPARE(QColor(b.pixel(159 - i, 30)), QColor(64, 64, 64)); // and to the right
+            QCOMPARE(QColor(b.pixel(80, 57 - i)), QColor(Qt::red).darker(170)); // the shade inside it
+            QCOMPARE(QColor(p.pixel(80, 59 - i)), QColor(Qt::black));
+            QCOMPARE(QColor(p.pixel(159 - i, 30)), QColor(Qt::black));
+            QCOMPARE(QColor(p.pixel(i, 30)), QColor(Qt::black));
+        }
+        QCOMPARE(QColor(p.pixel(80, 2)), QColor(Qt::white));
+    }
+
     void theTopicChoosersPolishLabelsFitTheirText()
     {
         GetWords& w = Windows::get<GetWords>();
