@@ -41,6 +41,7 @@ int main(int argc, char* argv[])
     svg.setFileName(theme.filePath(QStringLiteral("scalable/apps/pindlewick.svg")));
     svg.setSize(QSize(SvgSize, SvgSize));
     svg.setViewBox(QRect(0, 0, SvgSize, SvgSize));
+    svg.setResolution(96); // so that its width in mm is SvgSize CSS pixels
     svg.setTitle(QStringLiteral("Pindlewick"));
     svg.setDescription(QStringLiteral("The Pindlewick icon: a letter tile with a P"));
     QPainter p(&svg);
