@@ -1,6 +1,9 @@
 #include "app/windows.h"
 
 #include "core/windows.h"
+#include "games/single/hangman.h"
+#include "games/single/jigsaw.h"
+#include "games/single/millionaire.h"
 #include "games/topic/connections.h"
 #include "games/topic/guessing.h"
 #include "games/topic/memory.h"
@@ -25,6 +28,9 @@ constexpr Row Games[] = {
     {2, reach<Memory>},
     {3, reach<Connections>},
     {4, reach<Guessing>},
+    {5, reach<Millionaire>},
+    {6, reach<Hangman>},
+    {7, reach<Jigsaw>},
 };
 } // namespace
 

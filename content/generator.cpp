@@ -3,8 +3,13 @@
 // table in this folder.
 #include "audio/audio.h"
 #include "core/catalogue.h"
+#include "gif.h"
 #include "paint.h"
+#include "platform/colours.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
 #include "resources/art.h"
+#include "resources/polish_pages.h"
 #include "tiles.h"
 #include "vocab.h"
 
@@ -56,6 +61,17 @@ bool saveBytes(const QByteArray& bytes, const QString& path)
         return false;
     }
     return true;
+}
+
+bool saveGif(const QImage& img, const QString& path)
+{
+    QString error;
+    const QByteArray bytes = gif::encode(img, &error);
+    if (bytes.isEmpty()) {
+        say(QStringLiteral("%1: %2").arg(path, error));
+        return false;
+    }
+    return saveBytes(bytes, path);
 }
 
 bool drawPicture(const QString& recipe, const QString& path, QSize size)
@@ -181,6 +197,18 @@ int main(int argc, char** argv)
             jobs.push_back([d] { return saveImage(tiles::playerSquare(false), d + "/blue.jpg", "JPEG", 95); });
             jobs.push_back([d] { return saveImage(tiles::playerSquare(true), d + "/red.jpg", "JPEG", 95); });
             jobs.push_back([d] { return saveImage(tiles::questionMark(), d + "/question_mark.jpg", "JPEG", 92); });
+            // The notes' Polish pages and Polish "Next", in the interface font.
+            for (int page = 0; page < art::PolishPageCount; ++page)
+                jobs.push_back([d, page] {
+                    const QSize size = tw::size(art::PolishPageWidth, art::PolishPageHeight);
+                    return saveGif(art::polishPage(page, fonts::comic(art::NotesFontPoints), size),
+                                   QStringLiteral("%1/Polish%2.gif").arg(d).arg(page));
+                });
+            jobs.push_back([d] {
+                const QSize size = tw::size(art::PolishNextWidth, art::PolishNextHeight);
+                const QImage word = art::polishNext(fonts::comic(art::NotesFontPoints), size, bgr(art::NotesButtonColour));
+                return saveGif(word, d + "/Polish12.gif");
+            });
         }
         for (int v = 0; v < 2; ++v) {
             const QString d = sounds[v];

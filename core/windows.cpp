@@ -30,6 +30,11 @@ QWidget* find(std::type_index type)
 void keep(std::type_index type, QWidget* window) { kept().push_back({type, window}); }
 } // namespace detail
 
+void forget(QWidget* window)
+{
+    std::erase_if(kept(), [window](const Kept& k) { return k.window == window; });
+}
+
 void destroyAll()
 {
     // Latest first: a window may hold on to one made before it.

@@ -34,6 +34,10 @@ W* existing()
     return static_cast<W*>(detail::find(typeid(W)));
 }
 
+// Lets go of a window that unloads itself, without deleting it: the next
+// touch of its type makes a new one. A window not kept here is left alone.
+void forget(QWidget* window);
+
 // Deletes every window made so far, the latest first, so that the next touch
 // starts afresh.
 void destroyAll();

@@ -2,18 +2,41 @@
 
 #include "core/shared.h"
 #include "core/windows.h"
+#include "menus/help.h"
 #include "menus/menu.h"
 #include "menus/options.h"
 #include "platform/controls.h"
 #include "platform/hover_labels.h"
 #include "platform/timer.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace {
 constexpr int LanguageMs = 20;
 }
 
+class GameFrame::KeyPreview : public QObject {
+public:
+    explicit KeyPreview(GameFrame* frame) : QObject(frame), frame_(frame) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        if (static_cast<QWidget*>(watched)->window() != frame_ || !frame_->isVisible() || !frame_->isEnabled())
+            return false;
+        return frame_->previewKey(*static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    GameFrame* frame_;
+};
+
 GameFrame::GameFrame(const Look& look, QWidget* parent) : MainWindow(look, parent)
 {
+    qApp->installEventFilter(new KeyPreview(this));
     LanguageTimer = new Timer(this, LanguageMs);
     LanguageTimer->setObjectName(QStringLiteral("LanguageTimer"));
     connect(LanguageTimer, &Timer::tick, this, &GameFrame::LanguageTimer_Timer);
@@ -57,7 +80,8 @@ void GameFrame::openOptions()
 void GameFrame::openNotes()
 {
     hidePolishLabels();
-    // The notes window opens here once it exists; it may change the language.
+    Help::open();
+    // The notes may have changed the language: the tooltips follow.
     LanguageTimer->start();
     afterNotes();
 }

@@ -8,6 +8,7 @@
 #include "setup/result_boxes.h"
 
 class HoverLabels;
+class QKeyEvent;
 class Timer;
 
 class GameFrame : public MainWindow {
@@ -33,6 +34,10 @@ protected:
     void openOptions();
     void openNotes();
 
+    // The window's key preview: sees each key pressed in this window, while it
+    // is shown and enabled, before the focused control does; true takes it.
+    virtual bool previewKey(const QKeyEvent&) { return false; }
+
     // The game's hooks.
     virtual void applyGameLanguage(int language) = 0; // language 1 to 4
     virtual void afterOptions() {}
@@ -40,4 +45,5 @@ protected:
 
 private:
     void LanguageTimer_Timer();
+    class KeyPreview;
 };

@@ -5,14 +5,17 @@
 #include "core/shared.h"
 #include "core/sounds.h"
 #include "core/topic_loader.h"
+#include "core/translation.h"
 #include "core/variant.h"
 #include "core/windows.h"
+#include "menus/help.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "platform/modal_host.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "platform/window.h"
+#include "recorder/voice_recorder.h"
 #include "resources/art.h"
 
 #include <QCloseEvent>
@@ -93,6 +96,7 @@ Menu::Menu(QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &Menu::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Menu::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Menu::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Menu::Command4_Click);
     connect(Command9, &QPushButton::clicked, this, &Menu::Command9_Click);
 
     // The title picture, cut in four over the front picture.
@@ -148,7 +152,8 @@ void Menu::Timer1_Timer()
     loadFrontPicture();
     tw::setHeight(Quarter[2], QuarterHeight);
     tw::setHeight(Quarter[3], QuarterHeight);
-    // The voice recorder is loaded here once it exists, to find a capture device.
+    // Loading the voice recorder, unseen, finds out whether there is a capture device.
+    Windows::get<VoiceRecorder>();
     shared().MusicOn = true;
     MusicTimer->setInterval(MusicStartMs);
     // The music and the animation belong to the menu on screen.
@@ -263,6 +268,15 @@ void Menu::Command1_Click()
 {
     PlayNamedSound(sounds::Blank);
     Program::end();
+}
+
+void Menu::Command4_Click() { Help::open(); }
+
+void Menu::applyLanguageTable(int language)
+{
+    Command1->setToolTip(inLanguage({" Sortir ", " Beenden ", " Koniec "}, language));
+    Command4->setToolTip(inLanguage({" Aide ", " Anleitung ", " Instrukcja "}, language));
+    Command9->setToolTip(inLanguage({" Musique branchée/éteinte ", " Musik an/aus ", " Muzyka tak/nie? "}, language));
 }
 
 void Menu::Command9_Click()

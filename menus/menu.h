@@ -38,6 +38,9 @@ public:
     // music restarts 20 ms later when it is on, and the game hides.
     void returnFrom(QWidget* game);
 
+    // The menu's tooltips for an interface language (1 English ... 4 Polish).
+    void applyLanguageTable(int language);
+
 protected:
     void closing() override;
     void hideEvent(QHideEvent*) override;
@@ -51,6 +54,7 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void Command4_Click();
     void Command9_Click();
     void showFlagOfVariant();
     void endOpening();

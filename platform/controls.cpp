@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 PictureBox::PictureBox(QWidget* parent, const QColor& back) : QWidget(parent), back_(back)
 {
@@ -72,6 +73,74 @@ void PictureBox::mousePressEvent(QMouseEvent* e)
     QWidget::mousePressEvent(e);
 }
 
+Shape::Shape(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setBorderWidth(int px)
+{
+    borderWidth_ = std::max(0, px);
+    update();
+}
+
+void Shape::setBorderColor(const QColor& c)
+{
+    border_ = c;
+    update();
+}
+
+void Shape::setFillColor(const QColor& c)
+{
+    fill_ = c;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (fill_.isValid())
+        p.fillRect(rect(), fill_);
+    // The outline as bands inside the edge, so a wide one stays within the shape.
+    const int w = std::min(borderWidth_, std::min(width(), height()) / 2);
+    if (w > 0) {
+        const QRect r = rect();
+        p.fillRect(QRect(r.left(), r.top(), r.width(), w), border_);
+        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), border_);
+        p.fillRect(QRect(r.left(), r.top(), w, r.height()), border_);
+        p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), border_);
+    }
+}
+
+WordLabel::WordLabel(QWidget* parent, const QFont& font) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setFrameShape(QFrame::Box);
+    setAlignment(Qt::AlignCenter);
+    setFont(font);
+}
+
+void WordLabel::mousePressEvent(QMouseEvent* e)
+{
+    // Taken here, so that the release comes back to this box.
+    if (e->button() == Qt::LeftButton)
+        e->accept();
+    else
+        QLabel::mousePressEvent(e);
+}
+
+void WordLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(e);
+}
+
 ColourButton::ColourButton(QWidget* parent, const QColor& back) : QPushButton(parent), back_(back)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -80,6 +149,12 @@ ColourButton::ColourButton(QWidget* parent, const QColor& back) : QPushButton(pa
 void ColourButton::setBackColor(const QColor& c)
 {
     back_ = c;
+    update();
+}
+
+void ColourButton::setForeColor(const QColor& c)
+{
+    fore_ = c;
     update();
 }
 
@@ -105,7 +180,7 @@ void ColourButton::paintEvent(QPaintEvent*)
     if (!text().isEmpty()) {
         p.setFont(font());
         if (isEnabled()) {
-            p.setPen(Qt::black);
+            p.setPen(fore_);
         } else {
             // Greyed caption with a white shadow, as a disabled button shows it.
             p.setPen(Qt::white);
@@ -171,4 +246,47 @@ QPushButton* makePictureButton(QWidget* parent, const QImage& picture)
     b->setIcon(QIcon(QPixmap::fromImage(picture)));
     b->setIconSize(picture.deviceIndependentSize().toSize());
     return b;
+}
+
+Line::Line(QWidget* parent, QPoint from, QPoint to, int widthPx, const QColor& colour)
+    : QWidget(parent), from_(from), to_(to), width_(std::max(1, widthPx)), colour_(colour)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The widget is the line's bounding box with room for its width and ends.
+    const int margin = width_ / 2 + 2;
+    const QPoint a(tw::px(from.x()), tw::px(from.y())), b(tw::px(to.x()), tw::px(to.y()));
+    setGeometry(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                      QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                    .adjusted(-margin, -margin, margin, margin));
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, width_ > 1);
+    p.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF centre(0.5, 0.5); // on the pixels' centres, so a thin line stays crisp
+    const QPoint origin = pos();
+    p.drawLine(QPointF(tw::px(from_.x()), tw::px(from_.y())) - origin + centre,
+               QPointF(tw::px(to_.x()), tw::px(to_.y())) - origin + centre);
+}
+
+Circle::Circle(QWidget* parent, const QRect& box, int widthPx, const QColor& colour)
+    : QWidget(parent), width_(std::max(1, widthPx)), colour_(colour)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    tw::place(this, box.x(), box.y(), box.width(), box.height());
+}
+
+void Circle::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour_, width_));
+    p.setBrush(Qt::NoBrush);
+    const qreal diameter = std::min(width(), height());
+    QRectF circle(0, 0, diameter, diameter);
+    circle.moveCenter(QRectF(rect()).center());
+    const qreal inset = width_ / 2.0;
+    p.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Controls the layouts are built from, beyond what Qt offers as it is.
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 #include <cstdint>
@@ -44,6 +45,46 @@ private:
     bool border_ = false;
 };
 
+// An outline drawn over other controls (a frame flashing round a picture),
+// or a band filled with a colour (behind a word). It takes no clicks: they
+// reach whatever lies beneath it.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget* parent = nullptr);
+    // The outline's width in pixels (0: none), drawn inside the shape's edge.
+    void setBorderWidth(int px);
+    void setBorderColor(const QColor& c);
+    QColor borderColor() const { return border_; }
+    // The colour inside the outline; an invalid colour leaves it hollow.
+    void setFillColor(const QColor& c);
+    QColor fillColor() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor border_ = Qt::black;
+    QColor fill_;
+    int borderWidth_ = 1;
+};
+
+// A white box with a single border and its text centred: a word, a number.
+// The text is always plain, never markup: it comes from users' word files
+// and names. A left click inside it emits clicked().
+class WordLabel : public QLabel {
+    Q_OBJECT
+public:
+    WordLabel(QWidget* parent, const QFont& font);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+};
+
 // A command button that shows its back colour with a raised edge (sunk while
 // pressed), its caption or picture centred, and a dotted focus mark. Painted
 // by hand: style sheets cost start-up time on every window.
@@ -53,6 +94,9 @@ public:
     explicit ColourButton(QWidget* parent, const QColor& back);
     void setBackColor(const QColor& c);
     QColor backColor() const { return back_; }
+    // The caption's colour while the button is enabled (black unless set).
+    void setForeColor(const QColor& c);
+    QColor foreColor() const { return fore_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -61,6 +105,7 @@ protected:
 
 private:
     QColor back_;
+    QColor fore_ = Qt::black;
 };
 
 // A frame one logical pixel wide on the outermost pixels of `r`: the top and
@@ -83,3 +128,41 @@ void setButtonColour(QPushButton* button, std::uint32_t backBgr);
 // A button that shows a picture (flags and the like) centred on its face, at
 // the picture's logical size (drawn for the screen's pixel ratio, it stays sharp).
 QPushButton* makePictureButton(QWidget* parent, const QImage& picture);
+
+// A straight line between two points of its parent (twips), as the gallows
+// and the hanged man are drawn: `widthPx` pixels wide with round ends, in one
+// colour. It takes no clicks: they reach whatever lies beneath it.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, QPoint from, QPoint to, int widthPx = 1, const QColor& colour = Qt::black);
+    QPoint from() const { return from_; } // twips
+    QPoint to() const { return to_; }
+    int lineWidth() const { return width_; }
+    QColor colour() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPoint from_, to_;
+    int width_;
+    QColor colour_;
+};
+
+// The outline of the largest circle centred in a box of its parent (twips),
+// `widthPx` pixels wide inside the circle, hollow. It takes no clicks.
+class Circle : public QWidget {
+    Q_OBJECT
+public:
+    Circle(QWidget* parent, const QRect& box, int widthPx = 1, const QColor& colour = Qt::black);
+    int lineWidth() const { return width_; }
+    QColor colour() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int width_;
+    QColor colour_;
+};

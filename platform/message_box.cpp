@@ -39,6 +39,8 @@ void messageBox(const QString& text, QWidget* parent)
 {
     beep();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pindlewick"), text, QMessageBox::Ok, parent);
+    // Messages carry names and file names: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
     // Wide enough for its title beside the title bar's buttons, however
     // short the message: a message box cannot be given a width directly.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {

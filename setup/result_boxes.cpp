@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 constexpr std::uint32_t ButtonColour = 0x00C0C000;
@@ -76,14 +77,24 @@ ResultBox::ResultBox(const Layout& layout, QWidget* parent)
     placeArray(Command1, layout.button);
 }
 
-void ResultBox::setWinner(const QString& name, const QString& rest)
+void ResultBox::setNameLine(QLabel* line, const QString& before, const QString& name, const QString& after)
 {
-    const QFontMetrics fm(Label2->font());
-    // A wrapping line gives the name a line of its own at most; a single
-    // line ends a margin short of the box's right edge.
-    const int room = Label2->wordWrap() ? Label2->width() - 4
-                                        : tw::px(width_ - tw::left(Label2) - 60) - fm.horizontalAdvance(rest);
-    Label2->setText(elidedName(name, Label2->font(), room) + rest);
+    // The lines are one line high (a second would be cut off), and a line
+    // may be wider than the box it lies in: what counts is the part of the
+    // box the text can use, a margin short of its edges. A centred line
+    // spreads both ways from the middle of the label; a left-aligned one
+    // grows to the right.
+    constexpr int Margin = 120;
+    int room;
+    if (line->alignment() & Qt::AlignHCenter) {
+        const int middle = tw::left(line) + tw::width(line) / 2;
+        room = 2 * (std::min(middle, width_ - middle) - Margin);
+    } else {
+        room = width_ - tw::left(line) - Margin;
+    }
+    const QFontMetrics fm(line->font());
+    const int nameRoom = tw::px(room) - fm.horizontalAdvance(before) - fm.horizontalAdvance(after);
+    line->setText(before + elidedName(name, line->font(), nameRoom) + after);
 }
 
 void ResultBox::showOver(const QWidget* window, const QWidget* panel, QPoint offset, Place place)

@@ -20,9 +20,13 @@ public:
     QLabel* Label2;        // second line
     QPushButton* Command1; // "Continue" or "OK"
 
-    // The second line as a name and what follows it ("Ann wins!"): a long
-    // name is shortened so that the line stays whole inside the box.
-    void setWinner(const QString& name, const QString& rest);
+    // A line that carries a name, with text before and after it ("Well
+    // Done, Ann!"): a long name is shortened, whole glyphs only, so that the
+    // line stays on one line inside the box and the text around the name
+    // stays whole.
+    void setNameLine(QLabel* line, const QString& before, const QString& name, const QString& after);
+    // The second line as a name and what follows it ("Ann wins!").
+    void setWinner(const QString& name, const QString& rest) { setNameLine(Label2, QString(), name, rest); }
 
     // Where a box goes over the window that shows it.
     enum class Place {

@@ -5,6 +5,7 @@
 #include "core/own_file_path.h"
 #include "core/shared.h"
 #include "core/topic_loader.h"
+#include "core/translation.h"
 #include "core/windows.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -45,19 +46,93 @@ constexpr int OpeningMs = 20, LabelDelayMs = 700;
 // A shown label sits below and a little left of where the pointer rested.
 constexpr int LabelBelow = 300, LabelLeftOf = 240, LabelMargin = 15;
 
-// The Polish names that need letters outside the Western code page, shown as
-// picture labels.
-struct PolishName {
-    int index;
-    const char16_t* text;
+// The entries' translations: French, German and Polish tooltips, or, for a
+// Polish name that needs letters outside the Western code page, its picture
+// label instead (and no Polish tooltip). English shows no tooltip.
+struct EntryName {
+    Translation tooltip;
+    const char16_t* polishLabel;
 };
-constexpr PolishName PolishNames[] = {
-    {3, u"Młode zwierzęta"}, {4, u"Łazienka"},       {6, u"Ciało"},
-    {8, u"Odzież"},          {9, u"Odzież"},          {10, u"Odzież"},
-    {11, u"Odzież i inne"},  {26, u"Głowa"},          {28, u"Dom (wewnątrz)"},
-    {29, u"Dom (na zewnątrz)"}, {37, u"Miesiąc"},     {38, u"Muzyka (zespół)"},
-    {50, u"Zwierzęta"},      {56, u"Kształty"},       {58, u"Przekąski"},
-    {62, u"Dzień"},          {64, u"Narzędzia"},      {66, u"Podróż"},
+const EntryName EntryNames[GetWords::Entries] = {
+    {" Adjectifs ", " Adjektive ", " Przymiotniki ", nullptr},
+    {" Adjectifs ", " Adjektive ", " Przymiotniki ", nullptr},
+    {" Adjectifs ", " Adjektive ", " Przymiotniki ", nullptr},
+    {" Jeunes animaux ", " Junge Tiere ", nullptr, u"Młode zwierzęta"},
+    {" Salle da bain ", " Badezimmer ", nullptr, u"Łazienka"},
+    {" Oiseaux ", " Vögel ", " Ptaki ", nullptr},
+    {" Corps ", " Körper ", nullptr, u"Ciało"},
+    {" Voiture ", " Auto ", " Samochód ", nullptr},
+    {" Vêtements ", " Kleider ", nullptr, u"Odzież"},
+    {" Vêtements ", " Kleider ", nullptr, u"Odzież"},
+    {" Vêtements ", " Kleider ", nullptr, u"Odzież"},
+    {" Vêtements et ...", " Kleider und ...", nullptr, u"Odzież i inne"},
+    {" Couleurs ", " Farben ", " Kolory ", nullptr},
+    {" Ordinateur ", " Computer ", " Komputer ", nullptr},
+    {" Récipients ", " Behälter ", " Pojemniki ", nullptr},
+    {" Pays ", " Länder ", " Kraje ", nullptr},
+    {" Directions ", " Richtung ", " Kierunki ", nullptr},
+    {" Boissons ", " Getränke ", " Napoje ", nullptr},
+    {" Famille ", " Familie ", " Rodzina ", nullptr},
+    {" Ferme ", " Bauernhof ", " Na roli ", nullptr},
+    {" Fleurs ", " Blumen ", " Kwiaty ", nullptr},
+    {" Nouriture ", " Essen ", " Jedzenie ", nullptr},
+    {" Fruits ", " Früchte ", " Owoce ", nullptr},
+    {" Fruits ", " Früchte ", " Owoce ", nullptr},
+    {" Meubles ", " Möbel ", " Meble ", nullptr},
+    {" Jardin ", " Garten ", " Ogród ", nullptr},
+    {" Tête ", " Kopf ", nullptr, u"Głowa"},
+    {" Horreur ", " Grauen ", " Horror ", nullptr},
+    {" Maison (Intérieur) ", " Haus (drinnen) ", nullptr, u"Dom (wewnątrz)"},
+    {" Maison (extérieur) ", " Haus (draußen) ", nullptr, u"Dom (na zewnątrz)"},
+    {" Ustensiles ", " Geräte ", " Przybory domowe ", nullptr},
+    {" Ustensiles ", " Geräte ", " Przybory domowe ", nullptr},
+    {" Maladie ", " Krankheit ", " Choroby ", nullptr},
+    {" Cuisine ", " Küche ", " Kuchnia ", nullptr},
+    {" Paysages ", " Landschaften ", " Krajobrazy ", nullptr},
+    {" Loisirs ", " Freizeit ", " Wolny czas ", nullptr},
+    {" Loisirs ", " Freizeit ", " Wolny czas ", nullptr},
+    {" Mois ", " Monate ", nullptr, u"Miesiąc"},
+    {" Musique ", " Musik (Band) ", nullptr, u"Muzyka (zespół)"},
+    {" Musique ", " Musik (Orchester) ", " Muzyka (orkiestra) ", nullptr},
+    {" Nombres ", " Nummer ", " Liczby ", nullptr},
+    {" Nombres ", " Nummer ", " Liczby ", nullptr},
+    {" Nombres ", " Nummer ", " Liczby ", nullptr},
+    {" Chambre d'enfants ", " Kinderzimmer ", " Sala dziecka ", nullptr},
+    {" Métiers ", " Berufe ", " Zawody ", nullptr},
+    {" Métiers ", " Berufe ", " Zawody ", nullptr},
+    {" Métiers ", " Berufe ", " Zawody ", nullptr},
+    {" Métiers ", " Berufe ", " Zawody ", nullptr},
+    {" Métiers ", " Berufe ", " Zawody ", nullptr},
+    {" Bureau ", " Büro ", " Biuro ", nullptr},
+    {" Animaux domestiques ", " Haustiere ", nullptr, u"Zwierzęta"},
+    {" Endroits ", " Orte ", " Miejsca ", nullptr},
+    {" Situations ", " Präpositionen ", " Pozycje ", nullptr},
+    {" Possessions ", " Gegenstände ", " Mienie ", nullptr},
+    {" Ecole ", " Schule ", " Klasa szkolna ", nullptr},
+    {" Matières ", " Schulfächer ", " Przedmiot szkolne ", nullptr},
+    {" Formes ", " Formen ", nullptr, u"Kształty"},
+    {" Magasins ", " Geschäfte ", " Sklepy ", nullptr},
+    {" Casse-croûte ", " Imbisse ", nullptr, u"Przekąski"},
+    {" Sports ", " Sport ", " Sport ", nullptr},
+    {" Sports ", " Sport ", " Sport ", nullptr},
+    {" Table ", " Tisch ", " Tablica ", nullptr},
+    {" Le jour ", " Der Tag ", nullptr, u"Dzień"},
+    {" L'année ", " Das Jahr ", " Rok ", nullptr},
+    {" Outils ", " Werkzeuge ", nullptr, u"Narzędzia"},
+    {" Transport ", " Verkehrsmittel ", " Transport ", nullptr},
+    {" Voyages ", " Reisen ", nullptr, u"Podróż"},
+    {" Légumes ", " Gemüse ", " Warzywa ", nullptr},
+    {" Légumes ", " Gemüse ", " Warzywa ", nullptr},
+    {" Véhicules ", " Fahrzeuge ", " Pojazdy ", nullptr},
+    {" Verbes ", " Verben ", " Czasowniki ", nullptr},
+    {" Verbes ", " Verben ", " Czasowniki ", nullptr},
+    {" Verbes ", " Verben ", " Czasowniki ", nullptr},
+    {" Verbes (maison) ", " Verben (zu Hause) ", " Czasowniki (w domu) ", nullptr},
+    {" Verbes (jouer) ", " Verben (spielen)", " Czasowniki (gra)", nullptr},
+    {" Le temps ", " Wetter ", " Pogoda ", nullptr},
+    {" Zoo ", " Zoo ", " Zoo ", nullptr},
+    {" Zoo ", " Zoo ", " Zoo ", nullptr},
+    {" Autres ", " Andere ", " Inne ", nullptr},
 };
 
 // Width fitting the caption, the layout's height.
@@ -174,17 +249,19 @@ GetWords::GetWords(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &GetWords::Command2_Click);
 
     PolishLabel.fill(nullptr);
-    for (const PolishName& n : PolishNames) {
-        const QImage picture = art::polishLabel(QString::fromUtf16(n.text));
+    for (int i = 0; i < Entries; ++i) {
+        if (!EntryNames[i].polishLabel)
+            continue;
+        const QImage picture = art::polishLabel(QString::fromUtf16(EntryNames[i].polishLabel));
         auto* label = new PictureBox(this, Qt::white);
-        label->setObjectName(QStringLiteral("PolishLabel_%1").arg(n.index));
+        label->setObjectName(QStringLiteral("PolishLabel_%1").arg(i));
         label->setPicture(picture);
         label->setMouseTracking(true);
         const QSize shown = art::logicalSize(picture);
         tw::place(label, 0, 0, tw::fromPx(shown.width()), tw::fromPx(shown.height()));
         label->hide();
         label->installEventFilter(this);
-        PolishLabel[n.index] = label;
+        PolishLabel[i] = label;
     }
     Hover = new HoverLabels(this, LabelDelayMs);
     TimerLabel = Hover->TimerLabel;
@@ -217,6 +294,13 @@ void GetWords::ask()
     GetWords& chooser = Windows::get<GetWords>();
     chooser.Timer1->start();
     ModalHost::exec(&chooser);
+}
+
+void GetWords::applyLanguageTable(int language)
+{
+    for (int i = 0; i < Entries; ++i)
+        FileTitle[i]->setToolTip(inLanguage(EntryNames[i].tooltip, language));
+    Command2->setToolTip(inLanguage({" Abandon ", " Abbrechen ", " Anuluj "}, language));
 }
 
 void GetWords::Timer1_Timer()

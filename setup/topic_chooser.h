@@ -40,6 +40,10 @@ public:
 
     std::int16_t SelectedIndex = -1;
 
+    // The entries' and Cancel's tooltips for an interface language (1
+    // English ... 4 Polish); Polish shows some names as picture labels instead.
+    void applyLanguageTable(int language);
+
     // Where entry i stands on screen (row 0..15, column 0..4).
     static int rowOf(int index);
     static int columnOf(int index);

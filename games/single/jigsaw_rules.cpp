@@ -125,16 +125,22 @@ Edit AnswerField::type(QChar c)
 Edit AnswerField::applyText(const QString& text)
 {
     bool applied = false;
+    return applyText(text, &applied);
+}
+
+Edit AnswerField::applyText(const QString& text, bool* applied)
+{
+    *applied = false;
     bool refused = false;
     for (QChar c : text) {
         if (atEnd())
             break;
         // Line breaks and other controls of a pasted text are not typing.
         const Edit e = c.unicode() < 32 ? Edit::Refused : type(c);
-        applied = applied || e == Edit::Accepted;
+        *applied = *applied || e == Edit::Accepted;
         refused = refused || e == Edit::Refused;
     }
-    return refused ? Edit::Refused : applied ? Edit::Accepted : Edit::Ignored;
+    return refused ? Edit::Refused : *applied ? Edit::Accepted : Edit::Ignored;
 }
 
 Edit AnswerField::clearRange(int from, int to)
@@ -150,6 +156,26 @@ Edit AnswerField::clearRange(int from, int to)
             text_[k] = Gap;
     cursor_ = from;
     return Edit::Accepted;
+}
+
+Edit AnswerField::replace(int from, int to, const QString& text)
+{
+    from = std::clamp(from, 0, length());
+    to = std::clamp(to, 0, length());
+    if (from > to)
+        std::swap(from, to);
+    if (text.isEmpty())
+        return clearRange(from, to);
+    // Worked out on a copy: a text of which nothing fits leaves the field,
+    // and the selection it was typed over, as they were.
+    AnswerField next = *this;
+    next.clearRange(from, to);
+    next.cursor_ = from;
+    bool applied = false;
+    const Edit e = next.applyText(text, &applied);
+    if (applied)
+        *this = next;
+    return e;
 }
 
 void AnswerField::setCursor(int place) { cursor_ = std::clamp(place, 0, length()); }
@@ -238,6 +264,10 @@ Edit Game::typeLetter(int code)
 
 Edit Game::applyText(const QString& text) { return acceptingInput() ? field_.applyText(text) : Edit::Ignored; }
 Edit Game::clearRange(int from, int to) { return acceptingInput() ? field_.clearRange(from, to) : Edit::Ignored; }
+Edit Game::replace(int from, int to, const QString& text)
+{
+    return acceptingInput() ? field_.replace(from, to, text) : Edit::Ignored;
+}
 
 void Game::setCursor(int place)
 {
@@ -313,6 +343,7 @@ bool Game::finish()
         reset();
         return true;
     }
+    covered_.set(); // the next puzzle is set up under all twelve covers
     phase_ = Phase::Loading;
     return false;
 }

@@ -91,6 +91,12 @@ public:
     // A selection removed (cut, Delete or Backspace over it, a drag moved
     // away): its letter places back to "?", the cursor at its start.
     Edit clearRange(int from, int to);
+    // Text put in place of the places from..to (a key typed over a selection,
+    // a paste, a drop or input-method text; none for a cut): the places are
+    // cleared, then the text is applied from the first of them. When not one
+    // of its characters can go in, nothing changes at all, the selection
+    // included (Refused for a refused key, Ignored at the end).
+    Edit replace(int from, int to, const QString& text);
     // A click in the field: the cursor there, kept within the field.
     void setCursor(int place);
 
@@ -103,6 +109,7 @@ public:
 
 private:
     bool editable(int place) const { return place >= 0 && place < length() && isEditable(word_[place]); }
+    Edit applyText(const QString& text, bool* applied);
 
     QString word_;
     QString text_;
@@ -165,6 +172,7 @@ public:
     Edit typeLetter(int code); // the on-screen keyboard's Letter(code)
     Edit applyText(const QString& text);
     Edit clearRange(int from, int to);
+    Edit replace(int from, int to, const QString& text);
     void setCursor(int place);
 
     enum class Answer { NotTaken, Right, Wrong, Lost };

@@ -80,23 +80,28 @@ void Game::stop()
     flashPhase_ = false;
 }
 
-bool Game::clickWord(int box)
+bool Game::clickWord(int box, bool computerClicking)
 {
-    if (state_ != State::WaitingForMove || box < 0 || box >= Cells || !wordShown_[box])
+    const State turn = computerClicking ? State::ComputerThinking : State::WaitingForMove;
+    if (state_ != turn || box < 0 || box >= Cells || !wordShown_[box])
         return false;
     makeMove(box);
     return true;
 }
 
-bool Game::computerTick(int difficulty, const Rnd& rnd)
+int Game::computerChoice(int difficulty, const Rnd& rnd) const
 {
     if (state_ != State::ComputerThinking)
-        return false;
+        return NoCell;
     const int cell = ComputerPlayer(cellOwner_, moveNumber_, difficulty, currentPlayer_).chooseCell(rnd);
-    if (cell == NoCell)
-        return false; // a full board has ended the game before it comes here
-    makeMove(boxOf(cell));
-    return true;
+    // No cell left: a full board has ended the game before it comes here.
+    return cell == NoCell ? NoCell : boxOf(cell);
+}
+
+bool Game::computerTick(int difficulty, const Rnd& rnd)
+{
+    const int box = computerChoice(difficulty, rnd);
+    return box != NoCell && clickWord(box, true);
 }
 
 void Game::makeMove(int box)

@@ -106,13 +106,19 @@ public:
     // Clears the board and ends any game; LastWinner and LastStarter stay.
     void stop();
 
-    // A human click on word box k. It counts only while waiting for a
-    // move and the box is shown; returns whether it did.
-    bool clickWord(int box);
+    // A click on word box k. A human's click counts only while waiting for
+    // a move; the computer's own click (computerClicking) only on its turn.
+    // Either counts only on a shown box. Returns whether it counted.
+    bool clickWord(int box, bool computerClicking = false);
 
-    // The computer's delay has run out: it chooses a free cell for its side
-    // and clicks the word of that cell's picture. Returns false, changing
-    // nothing, when it is no longer the computer's turn.
+    // The word box the computer clicks on its turn: the one showing the
+    // picture of the free cell it chooses for its side. NoCell when it is
+    // not the computer's turn.
+    int computerChoice(int difficulty, const Rnd& rnd) const;
+
+    // The computer's delay has run out: it clicks the box computerChoice()
+    // gives. Returns false, changing nothing, when it is no longer the
+    // computer's turn.
     bool computerTick(int difficulty, const Rnd& rnd);
 
     // A tick of the move's flash. On the ninth the cell is claimed; with

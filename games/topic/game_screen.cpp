@@ -15,6 +15,7 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "platform/window.h"
+#include "recorder/voice_recorder.h"
 #include "resources/art.h"
 #include "resources/polish_labels.h"
 #include "setup/player_setup.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 constexpr std::uint32_t ButtonColour = 0x00C0C000;
@@ -69,9 +72,6 @@ const Translation ButtonTooltips[9] = {
 };
 const Translation NextTooltip = {" Suivant ", " Weiter ", nullptr};
 const Translation FinishTooltip = {" Finir ", " Ende ", " Koniec "};
-
-// The voice recorder window; none yet, so its button stays hidden.
-QWidget* recorderWindow() { return nullptr; }
 
 void placeRect(QWidget* w, const QRect& r) { tw::place(w, r.x(), r.y(), r.width(), r.height()); }
 } // namespace
@@ -137,20 +137,12 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent)
     ViewerPicture->setFit(PictureBox::Fit::Centred);
     tw::place(ViewerPicture, 0, 0, 0, 0);
 
-    ViewerWord = new QLabel(Background);
+    auto* viewerWord = new WordLabel(Background, fonts::comic(WordFont));
+    ViewerWord = viewerWord;
     ViewerWord->setObjectName(QString::fromLatin1(layout.wordBoxName));
-    ViewerWord->setTextFormat(Qt::PlainText); // own words come from users' files
-    ViewerWord->setAutoFillBackground(true);
-    QPalette white = ViewerWord->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    ViewerWord->setPalette(white);
-    ViewerWord->setFrameShape(QFrame::Box);
-    ViewerWord->setAlignment(Qt::AlignCenter);
-    ViewerWord->setFont(fonts::comic(WordFont));
     tw::place(ViewerWord, layout.wordBox.x(), layout.wordBox.y(), WordBoxWidth, WordBoxHeight);
     ViewerWord->hide();
-    ViewerWord->installEventFilter(this);
+    connect(viewerWord, &WordLabel::clicked, this, &GameScreen::Again_Click);
 
     const struct {
         int index;
@@ -211,8 +203,6 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event)
             hidePolishLabels();
         else if ((watched == this || watched == Background) && !static_cast<QWidget*>(watched)->childAt(at))
             hidePolishLabels(); // the pointer is on the bare panel, not on a control whose move bubbled up
-    } else if (event->type() == QEvent::MouseButtonPress && watched == ViewerWord) {
-        Again_Click();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -222,6 +212,18 @@ void GameScreen::addPlayButton(QWidget* button)
     playButtons_.append(button);
     button->setMouseTracking(true);
     button->installEventFilter(this);
+}
+
+QImage GameScreen::boardPicture(int k, QSize size, const QStringList& endings) const
+{
+    for (const QString& ending : endings) {
+        const QImage image = picture::load(media::picturePath(k, ending));
+        if (!image.isNull())
+            return image;
+    }
+    const Shared& s = shared();
+    const QString word = s.CapitalLetters ? s.TopicWordsUpper[k] : s.TopicWords[k];
+    return art::wordFace(word, tw::size(size.width(), size.height()), fonts::comic(WordFont));
 }
 
 bool GameScreen::topicLoaded() const { return !shared().TopicWords[0].isEmpty(); }
@@ -280,8 +282,8 @@ void GameScreen::runStop()
 {
     hidePolishLabels();
     stopGameTimers();
-    if (QWidget* recorder = recorderWindow())
-        recorder->hide();
+    if (VoiceRecorder* recorder = Windows::existing<VoiceRecorder>())
+        recorder->hide(); // which also stops its recording or playback
     RecorderButton->hide();
     showReadyButtons(true);
     Command2->hide();
@@ -355,12 +357,11 @@ void GameScreen::Command6_Click()
     ViewerWord->show();
     ViewerIndex = -1;
 
-    QWidget* recorder = recorderWindow();
-    if (recorder)
-        KeepOnTop(recorder, true);
-    if (recorder && s.RecorderOpen && s.RecorderAvailable) {
-        placeRecorder(recorder);
-        recorder->show();
+    VoiceRecorder& recorder = recorderWindow();
+    KeepOnTop(&recorder, true);
+    if (s.RecorderOpen && s.RecorderAvailable) {
+        placeRecorder(&recorder);
+        recorder.show();
         RecorderButton->hide();
     } else {
         RecorderButton->setVisible(s.RecorderAvailable);
@@ -386,11 +387,9 @@ void GameScreen::showNextWord()
     ViewerWord->setFont(fonts::comic(viewerFontPoints(word, s.CapitalLetters)));
     ViewerWord->setText(word);
 
-    QImage image;
-    if (layout_.viewerTriesBmp)
-        image = picture::load(media::picturePath(k, QStringLiteral(".bmp")));
-    if (image.isNull())
-        image = picture::load(media::picturePath(k));
+    const QStringList endings = layout_.viewerTriesBmp ? QStringList{QStringLiteral(".bmp"), QStringLiteral(".jpg")}
+                                                       : QStringList{QStringLiteral(".jpg")};
+    const QImage image = boardPicture(k, QSize(FrameWidth - 30, FrameHeight - 30), endings);
     ViewerPicture->setPicture(image);
 
     media::playWord(k);
@@ -432,22 +431,44 @@ void GameScreen::Again_Click()
 
 void GameScreen::placeRecorder(QWidget* recorder)
 {
-    if (windowState() & Qt::WindowMaximized)
-        recorder->move(tw::px(tw::left(Background) + PanelWidth + RecorderGap),
-                       tw::px(tw::top(Background) + RecorderDrop));
-    else
-        recorder->move(x() + width() + tw::px(RecorderGap), y() + tw::px(RecorderDrop));
+    QPoint at = windowState() & Qt::WindowMaximized
+                    ? QPoint(tw::px(tw::left(Background) + PanelWidth + RecorderGap),
+                             tw::px(tw::top(Background) + RecorderDrop))
+                    : QPoint(x() + width() + tw::px(RecorderGap), y() + tw::px(RecorderDrop));
+    // Where the screen has no room beside the game, the recorder stays whole
+    // on it, over the game's edge, so that both its buttons can be reached.
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        // Its frame as the game's own, which the same window manager draws.
+        const QSize size = recorder->size() + frameGeometry().size() - geometry().size();
+        at.setX(std::min(at.x(), room.right() + 1 - size.width()));
+        at.setY(std::min(at.y(), room.bottom() + 1 - size.height()));
+    }
+    recorder->move(at);
+}
+
+VoiceRecorder& GameScreen::recorderWindow()
+{
+    // Loaded on first touch, which finds the capture devices. A window the
+    // user closed has unloaded itself, so each new one is connected again.
+    VoiceRecorder& recorder = Windows::get<VoiceRecorder>();
+    connect(&recorder, &VoiceRecorder::closedByUser, this, &GameScreen::recorderClosed, Qt::UniqueConnection);
+    return recorder;
+}
+
+void GameScreen::recorderClosed()
+{
+    if (shared().CurrentGame == layout_.game)
+        RecorderButton->show();
 }
 
 void GameScreen::RecorderButton_Click()
 {
-    QWidget* recorder = recorderWindow();
-    if (!recorder)
-        return;
-    placeRecorder(recorder);
-    KeepOnTop(recorder, true);
+    VoiceRecorder& recorder = recorderWindow();
+    placeRecorder(&recorder);
+    KeepOnTop(&recorder, true);
     shared().RecorderOpen = true;
-    recorder->show();
+    recorder.show();
     RecorderButton->hide();
     preferences::write();
 }

@@ -7,7 +7,9 @@
 // differs only by the game's layout table.
 #include "games/game_frame.h"
 
+#include <QImage>
 #include <QList>
+#include <QStringList>
 #include <QPoint>
 #include <QRect>
 #include <array>
@@ -17,6 +19,7 @@ class PictureBox;
 class QLabel;
 class QPushButton;
 class Timer;
+class VoiceRecorder;
 
 // What differs between the four windows' frames (twips).
 struct GameLayout {
@@ -96,6 +99,11 @@ protected:
     // An in-play button of the game (Fastfinger's Pause): like Start and Stop,
     // the pointer moving over it hides the Polish labels.
     void addPlayButton(QWidget* button);
+    // Word k's picture for a board square of `size` twips: the first of the
+    // picture files with these endings that loads ("a.jpg", then ".jpg"),
+    // else the word itself in black on white, so that the board stays
+    // playable and nothing stale shows instead.
+    QImage boardPicture(int k, QSize size, const QStringList& endings) const;
 
     void applyGameLanguage(int language) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,6 +126,8 @@ private:
     void armPolishLabel(int index, QPoint at);
     QPoint polishLabelPlace(int index) const;
     void placeRecorder(QWidget* recorder);
+    VoiceRecorder& recorderWindow();
+    void recorderClosed(); // by the user: the button comes back in the game on screen
     bool topicLoaded() const;
     // Asks for players; false when the set-up was cancelled while incomplete
     // (the back-to-menu timer has been started).

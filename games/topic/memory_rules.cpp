@@ -206,12 +206,12 @@ Message Game::message() const
     const int player = s_.CurrentPlayer;
     switch (state_) {
     case State::BadLuck:
-        return {QStringLiteral("Bad Luck!"), nameOf(player == 1 ? 2 : 1) + QStringLiteral("'s turn!"), player};
+        return {{QStringLiteral("Bad Luck!"), {}, {}}, {{}, nameOf(player == 1 ? 2 : 1), QStringLiteral("'s turn!")}, player};
     case State::WellDone:
-        return {QStringLiteral("Well Done, ") + board_.MessageName + QStringLiteral("!"),
-                QStringLiteral("Have another go!"), player};
+        return {{QStringLiteral("Well Done, "), board_.MessageName, QStringLiteral("!")},
+                {QStringLiteral("Have another go!"), {}, {}}, player};
     case State::GameOver:
-        return {QString(), board_.MessageName + QStringLiteral(" wins that game!"), winner_};
+        return {{}, {{}, board_.MessageName, QStringLiteral(" wins that game!")}, winner_};
     default:
         return {};
     }

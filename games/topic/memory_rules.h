@@ -97,10 +97,20 @@ enum class State {
     GameOver,          // WinGame is open; Stop follows when it closes
 };
 
+// One line of a result box: the name it carries (if any) with the text
+// before and after it, so that the box can shorten a long name and keep the
+// rest whole.
+struct Line {
+    QString before;
+    QString name;
+    QString after;
+    QString text() const { return before + name + after; }
+};
+
 // A result box's two lines; both take the colour of `player` (1 blue, 2 red).
 struct Message {
-    QString line1;
-    QString line2;
+    Line line1;
+    Line line2;
     int player = 1;
 };
 

@@ -60,53 +60,9 @@ void keepBlack(QLabel* label)
     label->setPalette(pal);
 }
 
-QLabel* whiteBox(QWidget* parent, const QFont& font)
-{
-    auto* box = new QLabel(parent);
-    box->setTextFormat(Qt::PlainText); // own words come from users' files
-    box->setAutoFillBackground(true);
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    box->setPalette(pal);
-    box->setFrameShape(QFrame::Box);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFont(font);
-    return box;
-}
+QLabel* whiteBox(QWidget* parent, const QFont& font) { return new WordLabel(parent, font); }
 } // namespace
 
-// The window's key preview: sees a key before the focused control does.
-class Snap::KeyPreview : public QObject {
-public:
-    explicit KeyPreview(Snap* snap) : QObject(snap), snap_(snap) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-            return false;
-        if (static_cast<QWidget*>(watched)->window() != snap_ || !snap_->isEnabled())
-            return false;
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.isEmpty())
-            return false;
-        const int code = text.at(0).unicode();
-        // Control characters never reach the game: Ctrl+A would otherwise
-        // pass for the computer's own press.
-        if (code < 32)
-            return false;
-        const Shared& s = shared();
-        const int key = fastfinger::normaliseKey(code);
-        if (key != s.PlayerOneKey && key != s.PlayerTwoKey)
-            return false; // not a player's key: the focused control may use it
-        snap_->keyPress(code);
-        return true;
-    }
-
-private:
-    Snap* snap_;
-};
 
 Snap::Snap(QWidget* parent) : GameScreen(SnapLayout, parent), game_(shared(), &Random::Rnd)
 {
@@ -187,8 +143,6 @@ Snap::Snap(QWidget* parent) : GameScreen(SnapLayout, parent), game_(shared(), &R
     // A level or pace changed in any game's Options reaches the deal and the computer at once.
     connect(&Windows::get<Options>(), &Options::settingsStored, this, &Snap::applySpeed);
 
-    keyPreview_ = new KeyPreview(this);
-    qApp->installEventFilter(keyPreview_);
 
     // A pace or level chosen in another game's Options before this window
     // existed holds here too.
@@ -370,6 +324,24 @@ void Snap::Timer4_Timer()
 {
     Timer4->stop();
     keyPress(fastfinger::ComputerKey);
+}
+
+bool Snap::previewKey(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    if (text.isEmpty())
+        return false;
+    const int code = text.at(0).unicode();
+    // Control characters never reach the game: Ctrl+A would otherwise pass
+    // for the computer's own press.
+    if (code < 32)
+        return false;
+    const Shared& s = shared();
+    const int key = fastfinger::normaliseKey(code);
+    if (key != s.PlayerOneKey && key != s.PlayerTwoKey)
+        return false; // not a player's key: the focused control may use it
+    keyPress(code);
+    return true;
 }
 
 void Snap::keyPress(int code)

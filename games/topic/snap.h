@@ -51,6 +51,7 @@ protected:
     void afterOptions() override;
     void afterNotes() override;
     void applyBoardLanguage(int language) override;
+    bool previewKey(const QKeyEvent& event) override;
 
 private:
     void Timer1_Timer();
@@ -67,6 +68,4 @@ private:
     void setPauseCaption(bool pause);
 
     fastfinger::Game game_;
-    class KeyPreview;
-    KeyPreview* keyPreview_;
 };

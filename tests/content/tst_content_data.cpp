@@ -182,6 +182,8 @@ void TstContentData::wordLists()
             QVERIFY2(!w.isEmpty() && w == w.trimmed(), qPrintable(key + ": \"" + w + "\""));
             // Longer words do not fit the games' word boxes.
             QVERIFY2(w.size() <= 16, qPrintable(key + ": \"" + w + "\" is too long"));
+            // Hangman hides the letters A to Z: a word without one leaves nothing to guess.
+            QVERIFY2(w.contains(QRegularExpression("[A-Za-z]")), qPrintable(key + ": \"" + w + "\" has no letter"));
         }
     }
 }
@@ -250,6 +252,11 @@ void TstContentData::fixedPictures_data()
         row("blue.jpg", QSize(186, 140), "jpeg");
         row("red.jpg", QSize(186, 140), "jpeg");
         row("question_mark.jpg", QSize(250, 180), "jpeg");
+        // The notes' Polish pages and Polish "Next".
+        for (const char* page : {"Polish0.gif", "Polish1.gif", "Polish2.gif", "Polish3.gif", "Polish4.gif",
+                                 "Polish5.gif", "Polish6.gif", "Polish7.gif"})
+            row(page, QSize(493, 260), "gif");
+        row("Polish12.gif", QSize(85, 24), "gif");
     }
 }
 

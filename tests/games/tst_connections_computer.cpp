@@ -226,6 +226,32 @@ private slots:
         }
     }
 
+    // Never a taken cell, even on boards no game reaches or with a move
+    // number that does not fit the board: a taken cell would hand the
+    // computer's move to the human.
+    void neverATakenCellWhateverTheBoard()
+    {
+        int boards = 0;
+        for (int code = 0; code < 19683; ++code) { // every board of 3^9
+            Board b{};
+            for (int c = 0, rest = code; c < Cells; ++c, rest /= 3)
+                b[c] = rest % 3;
+            if (taken(b) == Cells)
+                continue;
+            ++boards;
+            for (int move = 1; move <= 9; ++move)
+                for (int level : {Beginner, Intermediate, Expert})
+                    for (int side : {PlayerOne, PlayerTwo}) {
+                        int draws = 0;
+                        const int cell = ComputerPlayer(b, move, level, side).chooseCell([&] { return pick(draws++ % Cells); });
+                        if (cell < 0 || cell >= Cells || b[cell] != Free)
+                            QFAIL(qPrintable(QStringLiteral("board %1, move %2, level %3, side %4 gave %5")
+                                                 .arg(code).arg(move).arg(level).arg(side).arg(cell)));
+                    }
+        }
+        QCOMPARE(boards, 19683 - 512);
+    }
+
     void expertNeverLosesAGameItStarts()
     {
         for (int side : {PlayerOne, PlayerTwo}) {

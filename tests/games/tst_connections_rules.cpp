@@ -367,8 +367,12 @@ private slots:
         QVERIFY(!g.acceptingInput());
         QVERIFY(!g.clickWord(0)); // the human waits for the computer's move
 
-        // Expert opens in a corner: box 6 shows the picture of cell 2.
+        // Expert opens in a corner: box 6 shows the picture of cell 2. The
+        // computer's choice changes nothing until its own click on that box.
         Script corner{{pick(2)}};
+        QCOMPARE(g.computerChoice(Expert, std::ref(corner)), 6);
+        QCOMPARE(g.state(), State::ComputerThinking);
+        corner.used = 0;
         QVERIFY(g.computerTick(Expert, std::ref(corner)));
         QCOMPARE(g.chosenBox(), 6);
         QCOMPARE(g.chosenCell(), 2);
@@ -376,9 +380,13 @@ private slots:
         QCOMPARE(finishFlash(g), FlashResult::Claimed);
         QCOMPARE(g.cellOwner()[2], computer);
 
-        // The human's turn: a late computer tick changes nothing.
+        // The human's turn: a late computer tick, or a click made as the
+        // computer's, changes nothing.
         QCOMPARE(g.state(), State::WaitingForMove);
         QVERIFY(!g.computerTick(Expert, std::ref(corner)));
+        QCOMPARE(g.computerChoice(Expert, std::ref(corner)), NoCell);
+        QVERIFY(!g.clickWord(0, true));
+        QCOMPARE(g.state(), State::WaitingForMove);
         playCells(g, {1});
         QCOMPARE(g.state(), State::ComputerThinking);
 

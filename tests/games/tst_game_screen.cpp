@@ -9,14 +9,18 @@
 #include "menus/menu.h"
 #include "platform/controls.h"
 #include "platform/hover_labels.h"
+#include "platform/fonts.h"
 #include "platform/modal_host.h"
+#include "platform/picture.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "resources/art.h"
 #include "setup/player_setup.h"
 #include "setup/topic_chooser.h"
 #include "testkit.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -319,7 +323,9 @@ private slots:
     {
         namePlayers();
         loadTopic(12);
-        GameScreen& w = open(4);
+        // Fastfinger's viewer has a frame of its own; Guess what!'s board
+        // keeps the frame it lends to the viewer.
+        GameScreen& w = open(1);
         world->sound.played.clear();
         click(w.Command6);
         QVERIFY(w.ViewerFrame->isVisible() && w.ViewerWord->isVisible());
@@ -345,6 +351,25 @@ private slots:
         click(w.Command6); // the next opening starts again from the first word
         QCOMPARE(w.ViewerWord->text(), QStringLiteral("word 0"));
         QCOMPARE(w.Command9->text(), QStringLiteral("Next"));
+    }
+
+    // A picture gone since the topic was loaded: the viewer shows the word on
+    // a white face, never an empty frame.
+    void theViewerShowsTheWordForAMissingPicture()
+    {
+        namePlayers();
+        loadTopic(9);
+        QFile::remove(app.path() + "Pictures/Months/Months0.jpg");
+        GameScreen& w = open(2);
+        click(w.Command6);
+        const QImage face = w.ViewerPicture->picture();
+        QVERIFY(!face.isNull());
+        QCOMPARE(face.pixelColor(2, 2), QColor(Qt::white));
+        int ink = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                ink += qGray(face.pixel(x, y)) < 128;
+        QVERIFY(ink > 50);
     }
 
     void againAndTheWordLabelReplayTheRecording()
@@ -383,6 +408,40 @@ private slots:
         click(w.Command9); // no recording for entry 21: silent, and the game goes on
         QCOMPARE(w.ViewerWord->text(), QStringLiteral("pet 1"));
         QCOMPARE(world->sound.played.size(), 1);
+    }
+
+    // A board square shows the first picture file that loads, else the word
+    // itself (as the viewer would write it) in black on white.
+    void boardPictures_data()
+    {
+        QTest::addColumn<QStringList>("files");  // word 2's picture files present
+        QTest::addColumn<bool>("capitals");
+        QTest::addColumn<QString>("shows");      // a file, or the word on its face
+        QTest::newRow("the first ending") << QStringList{"Months2a.jpg", "Months2.jpg"} << false << "Months2a.jpg";
+        QTest::newRow("the next ending") << QStringList{"Months2.jpg"} << false << "Months2.jpg";
+        QTest::newRow("no picture") << QStringList{} << false << "word 2";
+        QTest::newRow("no picture, in capitals") << QStringList{} << true << "WORD 2";
+    }
+    void boardPictures()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, capitals);
+        QFETCH(QString, shows);
+        loadTopic(9);
+        for (const char* f : {"Months2a.jpg", "Months2.jpg"})
+            QFile::remove(app.path() + "Pictures/Months/" + f);
+        for (const QString& f : files)
+            app.write("Pictures/Months/" + f, pictureFile(120 + int(f.size()), 90, Qt::darkCyan));
+        shared().CapitalLetters = capitals;
+        struct Board : GameScreen {
+            Board() : GameScreen(ConnectionsLayout) {}
+            using GameScreen::boardPicture;
+        } board;
+        const QImage image = board.boardPicture(2, QSize(2775, 2085), {"a.jpg", ".jpg"});
+        if (shows.endsWith(".jpg"))
+            QCOMPARE(image, picture::load(app.path() + "Pictures/Months/" + shows));
+        else
+            QCOMPARE(image, art::wordFace(shows, tw::size(2775, 2085), fonts::comic(21.75)));
     }
 
     void viewerFontSizes_data()

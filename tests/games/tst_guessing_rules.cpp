@@ -588,6 +588,24 @@ private slots:
         g.judge();
         QVERIFY(!g.lastRight());
         QCOMPARE(int(s.PlayerOneScore), 0);
+
+        // The computer may answer with it: it types nothing and enters at
+        // its first tick, and is judged wrong.
+        g.next();
+        s.PlayerTwoName = "Computer";
+        g.stop();
+        s.CurrentPlayer = 1;
+        script = Script{picks({1, 0, 2, 3, 4, 5, 6, 7, 8}) + picks({1})};
+        g.start();
+        QCOMPARE(g.state(), State::ComputerTyping);
+        QCOMPARE(int(g.board().ComputerGuess), 1);
+        const TypingStep step = g.typeTick();
+        QCOMPARE(step.text, QString());
+        QVERIFY(!step.click);
+        QCOMPARE(g.state(), State::Judging);
+        g.judge();
+        QVERIFY(!g.lastRight());
+        QCOMPARE(int(s.PlayerTwoScore), 0);
     }
 
     void theWordList()

@@ -183,8 +183,9 @@ private slots:
         QCOMPARE(g.state(), State::BadLuck);
         QCOMPARE(g.board().BoxState, with({{0, FaceUp}, {1, FaceUp}}));
         const Message miss = g.message();
-        QCOMPARE(miss.line1, QStringLiteral("Bad Luck!"));
-        QCOMPARE(miss.line2, QStringLiteral("Bob's turn!"));
+        QCOMPARE(miss.line1.text(), QStringLiteral("Bad Luck!"));
+        QCOMPARE(miss.line2.text(), QStringLiteral("Bob's turn!"));
+        QCOMPARE(miss.line2.name, QStringLiteral("Bob")); // the part a box may shorten
         QCOMPARE(miss.player, 1); // the colour of the player who missed
         QCOMPARE(g.continueTurn(), (std::array<int, 2>{0, 1}));
         QCOMPARE(g.board().BoxState, all(FaceDown));
@@ -198,8 +199,9 @@ private slots:
             g.score();
             QCOMPARE(g.state(), State::WellDone);
             const Message pair = g.message();
-            QCOMPARE(pair.line1, QStringLiteral("Well Done, Bob!"));
-            QCOMPARE(pair.line2, QStringLiteral("Have another go!"));
+            QCOMPARE(pair.line1.text(), QStringLiteral("Well Done, Bob!"));
+            QCOMPARE(pair.line1.name, QStringLiteral("Bob"));
+            QCOMPARE(pair.line2.text(), QStringLiteral("Have another go!"));
             QCOMPARE(pair.player, 2);
             QCOMPARE(g.board().BoxState[v], Matched);
             QCOMPARE(g.board().BoxState[v + 9], Matched);
@@ -226,8 +228,9 @@ private slots:
         QVERIFY(!g.computerWon());
         QCOMPARE(g.playerLabel(), QString());
         const Message end = g.message();
-        QCOMPARE(end.line1, QString());
-        QCOMPARE(end.line2, QStringLiteral("Bob wins that game!"));
+        QCOMPARE(end.line1.text(), QString());
+        QCOMPARE(end.line2.text(), QStringLiteral("Bob wins that game!"));
+        QCOMPARE(end.line2.name, QStringLiteral("Bob"));
         QCOMPARE(end.player, 2);
         QCOMPARE(g.board().TimesSeen[5], 2);
         QCOMPARE(g.board().TimesSeen[0], 2);
@@ -313,7 +316,7 @@ private slots:
         QCOMPARE(g.computerSecond(), 4);
         QCOMPARE(g.state(), State::Judging);
         g.judge();
-        QCOMPARE(g.message().line2, QStringLiteral("Ann's turn!"));
+        QCOMPARE(g.message().line2.text(), QStringLiteral("Ann's turn!"));
         QCOMPARE(g.message().player, 2);
         g.continueTurn();
         QCOMPARE(g.state(), State::FirstBox);
@@ -329,7 +332,7 @@ private slots:
         QCOMPARE(script.used, drawsBefore);
         g.judge();
         g.score();
-        QCOMPARE(g.message().line1, QStringLiteral("Well Done, Computer!"));
+        QCOMPARE(g.message().line1.text(), QStringLiteral("Well Done, Computer!"));
         g.continueTurn();
         QCOMPARE(g.state(), State::ComputerTurn);
 
@@ -342,6 +345,23 @@ private slots:
         g.stop();
         QCOMPARE(g.computerSecond(), -1);
         QCOMPARE(g.board().BoxState, all(FaceDown));
+    }
+
+    // The computer plays whoever is named "Computer", even in a game of two
+    // people; its win there is a person's win, so no laugh.
+    void aPersonNamedComputerIsPlayedByTheComputer()
+    {
+        Shared s;
+        twoPlayers(s, "Ann", "Computer");
+        Script script{identityDeal()};
+        Game g(s, std::ref(script));
+        g.deal();
+        humanTurn(g, 0, 1);
+        g.continueTurn();
+        QCOMPARE(g.state(), State::ComputerTurn);
+        QVERIFY(!s.AcceptingInput);
+        QCOMPARE(g.playerLabel(), QStringLiteral("Player: Computer"));
+        QVERIFY(!computerWon(2, s.TwoPlayers));
     }
 
     // Against a player who always misses when they can, the computer at

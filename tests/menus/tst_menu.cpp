@@ -277,6 +277,7 @@ private slots:
 
     void aGameWithoutAWindowIsRefusedWithABeep()
     {
+        Windows::registerGame(5, nullptr); // a game whose window is not there
         Menu& menu = Windows::get<Menu>();
         menu.show();
         click(menu.SelectGame[4]);

@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -268,6 +269,83 @@ private slots:
         QCOMPARE(shown.pixelColor(59, 39), QColor(Qt::black));
     }
 
+    // An outline of five pixels inside its edge, hollow: the picture under
+    // it shows through, and a click on it reaches the picture.
+    void aShapeOutlinesAndLetsClicksThrough()
+    {
+        QWidget panel;
+        panel.resize(100, 80);
+        auto* picture = new PictureBox(&panel, Qt::green);
+        picture->setGeometry(0, 0, 100, 80);
+        auto* shape = new Shape(picture);
+        shape->setGeometry(10, 10, 60, 40);
+        shape->setBorderWidth(5);
+        shape->setBorderColor(Qt::blue);
+        QSignalSpy clicks(picture, &PictureBox::clicked);
+
+        const QImage shown = panel.grab().toImage();
+        for (QPoint edge : {QPoint(10, 10), QPoint(14, 30), QPoint(69, 49), QPoint(40, 45)})
+            QCOMPARE(shown.pixelColor(edge), QColor(Qt::blue));
+        for (QPoint open : {QPoint(15, 15), QPoint(40, 30), QPoint(64, 44), QPoint(9, 9), QPoint(70, 50)})
+            QCOMPARE(shown.pixelColor(open), QColor(Qt::green));
+
+        QCOMPARE(panel.childAt(12, 12), picture);
+        QCOMPARE(picture->childAt(12, 12), nullptr);
+
+        // Filled, it is a band of one colour.
+        shape->setFillColor(Qt::red);
+        QCOMPARE(panel.grab().toImage().pixelColor(40, 30), QColor(Qt::red));
+    }
+
+    // White, a single border, centred plain text; a click inside emits
+    // clicked, one that ends outside (the pointer dragged away) does not.
+    void aWordLabelIsAWhiteClickableBoxOfPlainText()
+    {
+        QWidget panel;
+        panel.resize(200, 60);
+        auto* word = new WordLabel(&panel, fonts::comic(14));
+        word->setGeometry(10, 10, 150, 33);
+        word->setText(QStringLiteral("<u>Zoe"));
+        QCOMPARE(word->textFormat(), Qt::PlainText);
+        QCOMPARE(word->alignment(), Qt::AlignCenter);
+        QCOMPARE(word->frameShape(), QFrame::Box);
+        const QImage shown = word->grab().toImage();
+        QCOMPARE(shown.pixelColor(2, 2), QColor(Qt::white));
+        QCOMPARE(shown.pixelColor(0, 16), QColor(Qt::black));
+
+        QSignalSpy clicks(word, &WordLabel::clicked);
+        QTest::mouseClick(word, Qt::LeftButton, Qt::NoModifier, QPoint(75, 16));
+        QCOMPARE(clicks.size(), 1);
+        QTest::mouseClick(word, Qt::RightButton, Qt::NoModifier, QPoint(75, 16));
+        QTest::mousePress(word, Qt::LeftButton, Qt::NoModifier, QPoint(75, 16));
+        QTest::mouseRelease(word, Qt::LeftButton, Qt::NoModifier, QPoint(190, 16));
+        QCOMPARE(clicks.size(), 1);
+    }
+
+    // A caption in its own colour while enabled; greyed when disabled.
+    void aButtonCaptionInItsForeColour()
+    {
+        ColourButton button(nullptr, Qt::white);
+        button.resize(40, 40);
+        button.setFont(fonts::font("DejaVu Sans", 20, true));
+        button.setText(QStringLiteral("\u25A0"));
+        auto count = [&](const QColor& colour) {
+            const QImage shown = button.grab().toImage();
+            int n = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    n += shown.pixelColor(x, y) == colour;
+            return n;
+        };
+        QCOMPARE(button.foreColor(), QColor(Qt::black));
+        QVERIFY(count(Qt::black) > 50);
+        button.setForeColor(Qt::red);
+        QVERIFY(count(Qt::red) > 50);
+        button.setEnabled(false);
+        QCOMPARE(count(Qt::red), 0);
+        QVERIFY(count(QColor(128, 128, 128)) > 50);
+    }
+
     // A label shows the delay after it was armed, where the window's rule
     // puts it; arming again restarts the delay; hiding stops it.
     void hoverLabels()
@@ -305,6 +383,40 @@ private slots:
         VirtualClock::advance(2000);
         QVERIFY(!hover.isShowing(1) && !hover.isShowing(2));
         QCOMPARE(VirtualClock::running(), 0);
+    }
+
+    // A line between two points given in twips, as wide as asked; the
+    // largest circle in a box, its outline inside it; clicks go through both.
+    void linesAndCircles()
+    {
+        QWidget panel;
+        panel.resize(160, 100);
+        auto* back = new PictureBox(&panel, Qt::white);
+        back->setGeometry(0, 0, 160, 100);
+        // 15 twips to the pixel: (10, 20) to (110, 20), 8 pixels wide.
+        auto* wide = new Line(back, QPoint(150, 300), QPoint(1650, 300), 8, Qt::black);
+        // (20, 40) to (50, 70), one pixel.
+        new Line(back, QPoint(300, 600), QPoint(750, 1050), 1, Qt::blue);
+        // A box of 60 x 40 at (80, 30): a circle 40 across, centred at (110, 50).
+        new Circle(back, QRect(1200, 450, 900, 600), 3, Qt::red);
+        QCOMPARE(wide->from(), QPoint(150, 300));
+        QCOMPARE(wide->lineWidth(), 8);
+
+        const QImage shown = panel.grab().toImage();
+        for (QPoint on : {QPoint(60, 18), QPoint(60, 23), QPoint(10, 20), QPoint(110, 20)})
+            QCOMPARE(shown.pixelColor(on), QColor(Qt::black));
+        for (QPoint off : {QPoint(60, 13), QPoint(60, 27), QPoint(4, 20), QPoint(116, 20)})
+            QCOMPARE(shown.pixelColor(off), QColor(Qt::white));
+        QCOMPARE(shown.pixelColor(35, 55), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(35, 50), QColor(Qt::white));
+        for (QPoint on : {QPoint(110, 31), QPoint(110, 68), QPoint(91, 50), QPoint(128, 50)})
+            QVERIFY2(shown.pixelColor(on).red() > 200 && shown.pixelColor(on).green() < 60,
+                     qPrintable(QStringLiteral("%1, %2").arg(on.x()).arg(on.y())));
+        for (QPoint off : {QPoint(110, 50), QPoint(82, 32), QPoint(137, 50)})
+            QCOMPARE(shown.pixelColor(off), QColor(Qt::white));
+
+        QCOMPARE(panel.childAt(60, 20), back);
+        QCOMPARE(panel.childAt(110, 31), back);
     }
 };
 

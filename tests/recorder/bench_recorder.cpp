@@ -1,13 +1,20 @@
-// Figures of the sound engine on the running sound server (not a test):
-// - time from StartProcess to the first captured bytes,
+// Figures of the sound engine and of the voice recorder window on the running
+// sound server (not a test):
+// - time from StartProcess, and from a click on the record button, to the
+//   first captured bytes,
 // - heap allocations per buffer once streaming (on the engine's thread),
 // - memory per second recorded.
 // Run it with a server up; it records from the input named "loop" when there
 // is one, else from the default input, and plays to the default output.
 #include "alloc_counter.h"
+#include "core/windows.h"
+#include "recorder/voice_recorder.h"
 #include "recorder/zarvo_sound.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
@@ -100,6 +107,53 @@ Steady steady(bool capture, int frames, int seconds)
     return s;
 }
 
+// The window: from a click on the record button to the first buffer it stores.
+double clickToFirstBytes()
+{
+    VoiceRecorder window;
+    window.cboCaptureDevices->setCurrentIndex(std::max(inputIndex(), 0));
+    QElapsedTimer clock;
+    double at = -1;
+    QObject::connect(window.tSound, &clsZarvoSound2::NewData, [&](char*, qint64) {
+        if (at < 0)
+            at = clock.nsecsElapsed() / 1e6;
+    });
+    clock.start();
+    window.cmdRecording->click();
+    while (at < 0 && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    window.cmdRecording->click();
+    return at;
+}
+
+// The window recording for `seconds` after one second, twice in a row (the
+// second recording reuses the store's memory): allocations per buffer on the
+// UI thread, the store's growths, and memory per second.
+void windowRecording(int seconds)
+{
+    VoiceRecorder window;
+    window.cboCaptureDevices->setCurrentIndex(std::max(inputIndex(), 0));
+    long buffers = 0;
+    QObject::connect(window.tSound, &clsZarvoSound2::NewData, [&](char*, qint64) { ++buffers; });
+    for (int round = 1; round <= 2; ++round) {
+        window.cmdRecording->click();
+        waitMs(1000);
+        const long mallocs = alloc_counter::mallocCalls(), from = buffers;
+        const int growths = window.RecordedSound().growths();
+        const long resident = residentBytes();
+        waitMs(seconds * 1000);
+        const long n = buffers - from, m = alloc_counter::mallocCalls() - mallocs;
+        const int grown = window.RecordedSound().growths() - growths;
+        const long residentGrowth = residentBytes() - resident;
+        window.cmdRecording->click();
+        const double recorded = double(window.RecordedSound().bytes()) / (seconds + 1);
+        std::printf("window, recording %d: %.2f malloc per buffer (%ld buffers), of them %d growths of the store;"
+                    " %.0f bytes stored a second, store %lld bytes for %lld recorded, resident +%.0f bytes a second\n",
+                    round, double(m) / n, n, grown, recorded, static_cast<long long>(window.RecordedSound().capacity()),
+                    static_cast<long long>(window.RecordedSound().bytes()), double(residentGrowth) / seconds);
+    }
+}
+
 // Resident memory growth per second of recording, the client keeping nothing.
 double growthPerSecond(int seconds)
 {
@@ -117,7 +171,11 @@ double growthPerSecond(int seconds)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config; // the window never touches the user's preferences
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QApplication app(argc, argv);
     alloc_counter::watchThisThread();
     clsZarvoSound2 probe;
     if (probe.CaptureDevices().isEmpty()) {
@@ -133,6 +191,10 @@ int main(int argc, char** argv)
     }
     report("start to first bytes (10 ms buffers)", small);
     report("start to first full buffer (recorder's 0.3 s buffers)", recorder);
+    std::vector<double> clicks;
+    for (int i = 0; i < 7; ++i)
+        clicks.push_back(clickToFirstBytes());
+    report("window: record clicked to first buffer stored", clicks);
 
     for (int frames : {2205, 13230}) {
         for (bool capture : {true, false}) {
@@ -150,5 +212,6 @@ int main(int argc, char** argv)
     std::printf("engine: %.0f bytes resident per second recorded; its ring is fixed at %d bytes\n",
                 growthPerSecond(10), 4 * 13228 * 4);
     std::printf("the sound itself: %d bytes per second (44100 frames of 4 bytes), kept by the client\n", 44100 * 4);
+    windowRecording(10);
     return 0;
 }

@@ -5,6 +5,7 @@
 // engine plays is found on the sink's monitor, to the end; with no capture
 // device opening fails at once; a source unloaded while recording stops the
 // recording with an error instead of hanging.
+#include "loopback.h"
 #include "recorder/zarvo_sound.h"
 #include "testkit.h"
 
@@ -21,95 +22,10 @@
 
 using wave::Direction;
 
+using namespace loopback;
+
 namespace {
 constexpr qint32 E = zarvo::ErrBase;
-constexpr int Rate = 44100;
-const char* const LoopLine = "pactl load-module module-remap-source master=spk.monitor source_name=loop";
-
-QString run(const QString& program, const QStringList& args, bool* ok = nullptr,
-            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
-{
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    const bool done = p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    if (!done)
-        p.kill();
-    if (ok)
-        *ok = done;
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
-
-bool audioServerRunning()
-{
-    bool ok = false;
-    run(QStringLiteral("pactl"), {QStringLiteral("info")}, &ok);
-    return ok;
-}
-
-int listed(Direction d, const QByteArray& key)
-{
-    const QList<wave::DeviceInfo> all = wave::QtSystem().devices(d);
-    for (int i = 0; i < all.size(); ++i)
-        if (all[i].key == key)
-            return i;
-    return -1;
-}
-
-// Strength of one frequency in every step-th sample of a block (Goertzel).
-double power(const QByteArray& pcm, qsizetype from, qsizetype n, int step, double freq, int rate)
-{
-    const double k = 2 * std::cos(2 * M_PI * freq / rate);
-    double a = 0, b = 0;
-    for (qsizetype i = from; i < from + n && (i + 1) * step * 2 <= pcm.size(); ++i) {
-        const double c = qFromLittleEndian<qint16>(pcm.constData() + i * step * 2) + k * a - b;
-        b = a;
-        a = c;
-    }
-    return a * a + b * b - k * a * b;
-}
-
-// One character per 50 ms: 'T' where the tone stands out, '.' elsewhere.
-QString timeline(const QByteArray& pcm, int channels, int rate, double tone)
-{
-    const qsizetype frames = pcm.size() / (2 * channels), block = rate / 20;
-    QString line;
-    for (qsizetype at = 0; at + block <= frames; at += block) {
-        const double p = power(pcm, at, block, channels, tone, rate);
-        const double other = power(pcm, at, block, channels, tone * 0.77, rate);
-        line += p > 1e9 && p > 20 * other ? QLatin1Char('T') : QLatin1Char('.');
-    }
-    return line;
-}
-
-QByteArray toneFrames(int ms, double freq, int channels)
-{
-    const int frames = Rate * ms / 1000;
-    QByteArray pcm(qsizetype(frames) * channels * 2, Qt::Uninitialized);
-    for (int i = 0; i < frames; ++i) {
-        const auto v = qint16(8000 * std::sin(2 * M_PI * freq * i / Rate));
-        for (int c = 0; c < channels; ++c)
-            qToLittleEndian(v, pcm.data() + (qsizetype(i) * channels + c) * 2);
-    }
-    return pcm;
-}
-
-void requireOrSkip(const char* why)
-{
-    if (qEnvironmentVariableIsSet("PW_REQUIRE_AUDIO"))
-        QFAIL(why);
-    QSKIP(why);
-}
-
-// A remapped source of our own, unloaded again however the test ends.
-struct OwnSource {
-    QString module;
-    ~OwnSource()
-    {
-        if (!module.isEmpty())
-            run(QStringLiteral("pactl"), {QStringLiteral("unload-module"), module});
-    }
-};
 } // namespace
 
 class RecorderAudioTest : public QObject {
@@ -117,15 +33,15 @@ class RecorderAudioTest : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!audioServerRunning())
-            requireOrSkip("no audio server");
+        if (!serverRunning())
+            PW_REQUIRE_OR_SKIP("no audio server");
     }
 
     void recordsAPlayedTone()
     {
         const int loop = listed(Direction::In, "loop");
         if (loop < 0)
-            requireOrSkip(qPrintable(QStringLiteral("no input named loop; load it with: %1").arg(LoopLine)));
+            PW_REQUIRE_OR_SKIP(qPrintable(QStringLiteral("no input named loop; load it with: %1").arg(LoopLine)));
         clsZarvoSound2 engine;
         QCOMPARE(engine.CaptureDevices().size(), wave::QtSystem().devices(Direction::In).size());
         QByteArray recorded;
@@ -161,13 +77,9 @@ private slots:
     {
         const int spk = listed(Direction::Out, "spk");
         if (spk < 0)
-            requireOrSkip("no output named spk");
-        QProcess parec;
-        parec.start(QStringLiteral("parec"),
-                    {QStringLiteral("-d"), QStringLiteral("spk.monitor"), QStringLiteral("--raw"),
-                     QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(Rate),
-                     QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
-        QVERIFY(parec.waitForStarted(3000));
+            PW_REQUIRE_OR_SKIP("no output named spk");
+        MonitorRecording monitor;
+        QVERIFY(monitor.start());
         QTest::qWait(300);
 
         // 1.5 s of an unusual tone in 0.1 s buffers; the last one half full.
@@ -191,10 +103,7 @@ private slots:
         QVERIFY(!engine.IsActive());
         QVERIFY(engine.Uninitialize());
         QTest::qWait(300);
-        parec.terminate();
-        QVERIFY(parec.waitForFinished(3000));
-
-        const QString line = timeline(parec.readAllStandardOutput(), 1, Rate, 1237);
+        const QString line = timeline(monitor.stop(), 1, Rate, 1237);
         // All of it is heard: cutting off the queued buffers would lose up to 0.3 s (6 blocks).
         QVERIFY2(line.count('T') >= 27, qPrintable(line));
         QVERIFY2(line.count('T') <= 31, qPrintable(line));
@@ -252,13 +161,7 @@ private slots:
         const QString id = QString::number(QCoreApplication::applicationPid());
         const QString name = QStringLiteral("pw_unplug_") + id, description = QStringLiteral("PwUnplug") + id;
         OwnSource source;
-        bool ok = false;
-        source.module = run(QStringLiteral("pactl"),
-                            {QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
-                             QStringLiteral("master=spk.monitor"), QStringLiteral("source_name=") + name,
-                             QStringLiteral("source_properties=device.description=") + description},
-                            &ok);
-        QVERIFY2(ok, "could not load a remapped source");
+        QVERIFY2(source.load(name, description), "could not load a remapped source");
         QTRY_VERIFY_WITH_TIMEOUT(listed(Direction::In, name.toUtf8()) >= 0, 5000);
 
         clsZarvoSound2 engine, late;
@@ -275,9 +178,7 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        run(QStringLiteral("pactl"), {QStringLiteral("unload-module"), source.module}, &ok);
-        QVERIFY(ok);
-        source.module.clear();
+        QVERIFY(source.unload());
         QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 6000);
         QCOMPARE(errors, QList<qint32>({E + 0x700 + int(wave::NoDriver)}));
         QVERIFY(!engine.IsActive());

@@ -25,10 +25,12 @@ namespace {
 // Answers the duplicate-key message and keeps its text.
 struct MessageCatcher {
     QStringList texts;
+    bool plainText = true; // every message shown as plain text
     void operator()(QWidget* w)
     {
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             texts << box->text();
+            plainText = plainText && box->textFormat() == Qt::PlainText;
             click(qobject_cast<QAbstractButton*>(box->button(QMessageBox::Ok)));
         }
     }
@@ -226,6 +228,7 @@ void TestPlayerSetup::duplicateKey_data()
     QTest::newRow("the other's name box") << "" << "Robert" << 2 << "Robert chose that key.";
     QTest::newRow("nobody named yet") << "" << "" << 2 << "The other player chose that key.";
     QTest::newRow("second key, first player's name") << "Ann" << "Annie" << 3 << "Ann chose that key.";
+    QTest::newRow("a name that looks like markup") << "<u>Zoe" << "" << 2 << "<u>Zoe chose that key.";
 }
 
 void TestPlayerSetup::duplicateKey()
@@ -244,6 +247,7 @@ void TestPlayerSetup::duplicateKey()
     QTest::keyClicks(w.TextBox[keyBox], "k");
 
     QCOMPARE(catcher.texts, QStringList{message});
+    QVERIFY(catcher.plainText);
     QCOMPARE(world->beeps, 1);
     QCOMPARE(w.TextBox[keyBox]->text(), QString());
     QCOMPARE(first ? w.FirstKey : w.SecondKey, 0);

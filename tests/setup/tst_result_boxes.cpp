@@ -48,6 +48,8 @@ private slots:
     void shownOverAWindow();
     void colourStaysForTheNextCaller();
     void winPointsLineGrowsToTheRight();
+    void aLineWithANameStaysWholeInTheBox_data();
+    void aLineWithANameStaysWholeInTheBox();
     void buttonsHideTheBox_data();
     void buttonsHideTheBox();
     void winPointsContinueDealsNextOnTheLeft();
@@ -172,6 +174,66 @@ void TestResultBoxes::winPointsLineGrowsToTheRight()
     }
     // The long name runs past the box's right edge rather than re-centring.
     QVERIFY(WinPoints::Label2Left + lastWidth > WinPoints::Width);
+}
+
+void TestResultBoxes::aLineWithANameStaysWholeInTheBox_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("whole");
+    const QString wide(25, QChar('W')); // the longest name the set-up takes, in wide letters
+    QTest::newRow("MemMatch, a short name") << "MemMatch" << 1 << "Well Done, " << "Ann" << "!" << true;
+    QTest::newRow("MemMatch, a long name") << "MemMatch" << 1 << "Well Done, " << wide << "!" << false;
+    QTest::newRow("MemMatch, the next one's turn") << "MemMatch" << 2 << "" << wide << "'s turn!" << false;
+    QTest::newRow("WinGame, a short name") << "WinGame" << 2 << "" << "Bob" << " wins that game!" << true;
+    QTest::newRow("WinGame, a long name") << "WinGame" << 2 << "" << wide << " wins that game!" << false;
+    QTest::newRow("WinGame, two words too many for one line")
+        << "WinGame" << 2 << "" << "Bartholomew Fitzwilliam" << " wins that game!" << false;
+    QTest::newRow("WinPoints, growing to the right") << "WinPoints" << 2 << "" << wide << " wins!" << false;
+}
+
+// The name is shortened with an ellipsis (whole glyphs), the text around it
+// stays whole, and the line lies on one line inside the box: a second line
+// would be cut off, and so would text past the box's edge.
+void TestResultBoxes::aLineWithANameStaysWholeInTheBox()
+{
+    QFETCH(QString, name);
+    QFETCH(int, line);
+    QFETCH(QString, before);
+    QFETCH(QString, player);
+    QFETCH(QString, after);
+    QFETCH(bool, whole);
+    ResultBox* b = box(name);
+    QLabel* label = line == 1 ? b->Label1 : b->Label2;
+    b->setNameLine(label, before, player, after);
+    if (auto* points = qobject_cast<WinPoints*>(b))
+        points->fitLabel2();
+    const QString text = label->text();
+    QVERIFY(text.startsWith(before));
+    QVERIFY(text.endsWith(after));
+    const QString shownName = text.mid(before.size(), text.size() - before.size() - after.size());
+    if (whole) {
+        QCOMPARE(shownName, player);
+    } else {
+        QVERIFY(shownName.endsWith(QChar(0x2026)));
+        QVERIFY(shownName.size() > 1);
+        QVERIFY(player.startsWith(shownName.chopped(1)));
+    }
+    const QFontMetrics fm(label->font());
+    const int width = fm.horizontalAdvance(text);
+    const int left = label->alignment() & Qt::AlignHCenter ? label->x() + (label->width() - width) / 2 : label->x();
+    QVERIFY2(left >= 0 && left + width <= b->width(), qPrintable(text));
+    QVERIFY(width <= label->width()); // so it does not wrap
+    QVERIFY(fm.lineSpacing() <= label->height());
+
+    // setWinner is the same line with nothing before the name.
+    if (line == 2 && before.isEmpty()) {
+        b->setWinner(player, after);
+        QCOMPARE(label->text(), text);
+    }
 }
 
 void TestResultBoxes::buttonsHideTheBox_data()

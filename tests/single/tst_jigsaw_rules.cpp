@@ -31,7 +31,8 @@ struct Fair {
 
 // One step on the field, written as the key or text it stands for: "Home",
 // "End", "Left", "Up", "Right", "Down", "Del", "BS", "paste:<text>",
-// "clear:<from>-<to>", "click:<place>", or one character typed.
+// "clear:<from>-<to>", "over:<from>-<to>:<text>" (text put in place of a
+// selection), "click:<place>", or one character typed.
 Edit apply(AnswerField& f, const QString& op)
 {
     static const QStringList keys = {"End", "Home", "Left", "Up", "Right", "Down", "Del"};
@@ -44,6 +45,11 @@ Edit apply(AnswerField& f, const QString& op)
     if (op.startsWith(QLatin1String("clear:"))) {
         const QStringList ends = op.mid(6).split(QLatin1Char('-'));
         return f.clearRange(ends[0].toInt(), ends[1].toInt());
+    }
+    if (op.startsWith(QLatin1String("over:"))) {
+        const QStringList parts = op.mid(5).split(QLatin1Char(':'));
+        const QStringList ends = parts[0].split(QLatin1Char('-'));
+        return f.replace(ends[0].toInt(), ends[1].toInt(), parts[1]);
     }
     if (op.startsWith(QLatin1String("click:"))) {
         f.setCursor(op.mid(6).toInt());
@@ -193,6 +199,21 @@ private slots:
                                             << nothing;
         QTest::newRow("a selection beyond the field") << "cat" << QStringList{"paste:cat", "clear:9-0"} << "???" << 0
                                                       << ok;
+        // Typing, pasting, dropping or composing over a selection.
+        QTest::newRow("a letter over a selection") << "cat" << QStringList{"paste:cat", "over:0-3:d"} << "d??" << 1
+                                                   << ok;
+        QTest::newRow("a digit over a selection changes nothing")
+            << "cat" << QStringList{"paste:cat", "over:0-2:7"} << "cat" << 3 << no;
+        QTest::newRow("a paste over a selection across a space")
+            << "ice cream" << QStringList{"paste:ice cream", "over:1-6:xy"} << "ixy ??eam" << 3 << ok;
+        QTest::newRow("a paste of which nothing fits") << "cat" << QStringList{"paste:ca", "over:0-2:12"} << "ca?"
+                                                       << 2 << no;
+        QTest::newRow("a paste of which some fits") << "T-shirt" << QStringList{"over:0-0:t1-"} << "T-?????" << 2
+                                                    << no;
+        QTest::newRow("a drop at a place") << "cat" << QStringList{"over:2-2:t"} << "??t" << 3 << ok;
+        QTest::newRow("a cut") << "cat" << QStringList{"paste:cat", "over:3-1:"} << "c??" << 1 << ok;
+        QTest::newRow("over a selection ending in an accented letter")
+            << "café" << QStringList{"paste:caf", "over:1-4:AFE"} << "café" << 4 << ok;
     }
     void editing()
     {
@@ -222,12 +243,16 @@ private slots:
         for (const QString& word : words) {
             AnswerField f(word);
             for (int step = 0; step < 3000; ++step) {
-                switch (random() % 6) {
+                switch (random() % 7) {
                 case 0: f.keyDown(Key(random() % 7)); break;
                 case 1: f.keyPress(typed[random() % typed.size()]); break;
                 case 2: f.applyText(typed.mid(random() % typed.size(), random() % 5)); break;
                 case 3: f.clearRange(int(random() % 16) - 2, int(random() % 16) - 2); break;
                 case 4: f.setCursor(int(random() % 16) - 2); break;
+                case 5:
+                    f.replace(int(random() % 16) - 2, int(random() % 16) - 2,
+                              typed.mid(random() % typed.size(), random() % 4));
+                    break;
                 default: f.type(typed[random() % typed.size()]); break;
                 }
                 QVERIFY2(fieldIsSound(f), qPrintable(word + QLatin1String(" -> ") + f.text()));
@@ -460,6 +485,7 @@ private slots:
         const bool over = game.puzzleNumber() == PuzzleCount;
         QCOMPARE(game.finish(), over);
         QCOMPARE(game.phase(), over ? Phase::Idle : Phase::Loading);
+        QCOMPARE(game.coveredCount(), PieceCount); // the next puzzle starts under every cover
     }
 
     // No two puzzles in a row from the same topic, also from one game to the next.

@@ -200,12 +200,14 @@ private slots:
     }
 
     // Four different words of the topic, the pictured one in the right box,
-    // every box order possible.
+    // every box order possible, every word of the topic pictured ("Months"
+    // its words 9 to 11 too).
     void everyQuestionOffersFourDifferentWords()
     {
         Fair fair;
         std::set<int> rightBoxes;
         for (int wordCount : {4, 9, 10, 12}) {
+            std::set<int> pictured;
             for (int n = 0; n < 300; ++n) {
                 Question q;
                 QVERIFY(drawQuestion(wordCount, std::ref(fair), &q));
@@ -216,7 +218,9 @@ private slots:
                 const std::set<int> boxes(q.boxOrder.begin(), q.boxOrder.end());
                 QCOMPARE(boxes, (std::set<int>{0, 1, 2, 3}));
                 rightBoxes.insert(q.rightBox);
+                pictured.insert(q.choiceWords[0]);
             }
+            QCOMPARE(int(pictured.size()), wordCount);
         }
         QCOMPARE(rightBoxes, (std::set<int>{0, 1, 2, 3}));
     }

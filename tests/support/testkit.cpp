@@ -3,14 +3,17 @@
 #include "core/shared.h"
 #include "app/windows.h"
 #include "core/windows.h"
+#include "platform/link_opener.h"
 #include "platform/message_box.h"
 #include "platform/modal_host.h"
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "platform/wav.h"
+#include "recorder/voice_recorder.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +39,11 @@ TestWorld::TestWorld() : config_(std::make_unique<QTemporaryDir>())
     shared() = Shared{};
     VirtualClock::install();
     SoundPlayer::install(&sound);
+    soundDevices.inputs.clear();
+    soundDevices.outputs.clear();
+    VoiceRecorder::useSystem(&soundDevices);
     ui::setBeepHook([this] { ++beeps; });
+    ui::setLinkOpener([this](const QUrl& address) { links << address; });
     Program::setEndHandler([this] { ++ends; });
     ModalHost::clearResponder();
     Random::clearSequence();
@@ -45,9 +52,13 @@ TestWorld::TestWorld() : config_(std::make_unique<QTemporaryDir>())
 TestWorld::~TestWorld()
 {
     Windows::destroyAll();
+    // Windows that unloaded themselves go now, while their devices still exist.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VoiceRecorder::useSystem(nullptr);
     ModalHost::clearResponder();
     Program::setEndHandler(nullptr);
     ui::setBeepHook(nullptr);
+    ui::setLinkOpener(nullptr);
     SoundPlayer::install(nullptr);
     VirtualClock::uninstall();
     Random::clearSequence();

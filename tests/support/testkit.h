@@ -2,11 +2,13 @@
 // What widget tests share: a recording sound player, the virtual clock, a
 // scripted responder for modal windows, and a fresh program state per test.
 #include "platform/sound_player.h"
+#include "simulated_wave.h"
 
 #include <QColor>
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -24,15 +26,21 @@ public:
 };
 
 // Installs everything a deterministic widget test needs and removes it again:
-// virtual clock, recording sound player, counted beeps, a fresh shared state,
-// a fresh configuration folder, and "end of program" recorded instead of done.
+// virtual clock, recording sound player, simulated sound devices for the
+// voice recorder, counted beeps, links recorded instead of opened, a fresh
+// shared state and configuration folder, and "end of program" recorded
+// instead of done.
 class TestWorld {
 public:
     TestWorld();
     ~TestWorld();
 
     RecordingSoundPlayer sound;
+    // The voice recorder's sound devices: simulated, and none listed until a
+    // test lists some, so no window test reaches a real sound server.
+    SimulatedSystem soundDevices;
     int beeps = 0;
+    QList<QUrl> links; // addresses the program asked the browser to open
     int ends = 0;
     // Answers each modal window as it is shown.
     void respond(std::function<void(QWidget*)> responder);

@@ -1,0 +1,172 @@
+#include "resources/polish_pages.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace art {
+namespace {
+const char* const Pages[PolishPageCount] = {
+    // 0
+    R"page(
+Witamy w Pindlewick! Pierwsze cztery gry (Fastfinger, Matchmaker,
+Three in a Row i Guess what!) korzystają z tych samych zestawów słów
+i obrazków. Jest 78 zestawów, od Adjectives do Zoo, a można też
+przygotować własne.
+
+Dwie osoby mogą grać przeciwko sobie albo jedna osoba przeciwko
+komputerowi, na trzech poziomach: Beginner, Intermediate lub Expert
+(do wyboru w Options).
+
+Pozostałe trzy gry, Millionaire, Hangman i Jigsaw, są dla jednego
+gracza. Korzystają ze wszystkich 78 tematów: komputer losuje tematy
+i słowa.)page",
+    // 1
+    R"page(
+"Fastfinger"
+
+Dwie karty, każda z obrazkiem i słowem, są rozdawane na zmianę po
+lewej i po prawej stronie. Każdy gracz ma własny klawisz z literą,
+wybrany razem z imieniem.
+
+Obaj gracze zaczynają z 25 punktami, a każda nowa karta dokłada
+jeden punkt do puli. Gdy obie karty są takie same, naciśnij swój
+klawisz jako pierwszy: pula jest twoja! Jeśli naciśniesz, gdy karty są
+różne, pula przypada drugiemu graczowi.
+
+Wygrywa ten, kto zbierze wszystkie 50 punktów. Pause na chwilę
+zatrzymuje karty, a w Options można zmienić ich tempo.)page",
+    // 2
+    R"page(
+"Matchmaker"
+
+Osiemnaście pól kryje dziewięć par obrazków. Gracze na zmianę
+odkrywają po dwa pola; każdy odkryty obrazek wypowiada swoje słowo.
+
+Dwa pola z tym samym obrazkiem to para: zdobywasz punkt, pola
+przyjmują twój kolor i grasz jeszcze raz. Jeśli obrazki są różne, zostają
+zakryte i kolej przechodzi na drugiego gracza.
+
+Gdy wszystkie pary zostaną znalezione, wygrywa gracz, który ma ich
+więcej. Poziom komputera decyduje, jak dobrze pamięta on odkryte
+pola.)page",
+    // 3
+    R"page(
+"Three in a row"
+
+Dziewięć obrazków leży w trzech rzędach po trzy, a pod nimi jest lista
+ich słów. Gracze na zmianę zajmują obrazek, klikając jego słowo:
+słychać słowo, a obrazek zmienia się w kwadrat w kolorze gracza,
+niebieskim lub czerwonym.
+
+Wygrywa ten, kto pierwszy ułoży trzy kwadraty w linii (poziomo,
+pionowo lub po skosie). Gdy wszystkie są zajęte bez linii, nikt nie
+wygrywa.
+
+Użyte słowo znika z listy. Aby zostało, wybierz „Keep used words”
+w Options.)page",
+    // 4
+    R"page(
+"Guess what!"
+
+Dziewięć obrazków pojawia się po jednym w losowej kolejności,
+ukrytych za znakiem zapytania. Gracz, którego jest kolej, wpisuje słowo
+do ukrytego obrazka i naciska Enter. Jeśli słowo zaczyna się od „a” lub
+„an”, ta część jest już wpisana.
+
+Wtedy obrazek zostaje odkryty, a słowo wypowiedziane. Dobra
+odpowiedź daje punkt; źle nazwany obrazek wróci później. Next
+rozpoczyna następną kolejkę.
+
+Wygrywa gracz z większą liczbą punktów. W Options można ukryć listę
+słów (trudniej!) i pokazać klawiaturę na ekranie.)page",
+    // 5
+    R"page(
+"Millionaire"
+
+Komputer wybiera obrazek z jednego z 78 tematów i podaje cztery
+słowa do wyboru. Kliknij słowo, które pasuje do obrazka.
+
+Każda dobra odpowiedź to krok w górę na drabinie wygranych, od
+100 funtów. Odpowiedz dobrze na wszystkie piętnaście pytań,
+a wygrasz milion funtów (na niby!).
+
+Jedna zła odpowiedź kończy grę, a ty zatrzymujesz kwotę, do której
+doszedłeś. Nie ma publiczności ani telefonu do przyjaciela: wszystko
+zależy od ciebie!)page",
+    // 6
+    R"page(
+"Hangman"
+
+Tradycyjna gra w wisielca, ze słowami ze wszystkich 78 tematów.
+Widzisz nazwę tematu i kreskę za każdą literę słowa.
+
+Zgaduj litery, klikając je albo pisząc na klawiaturze; każda litera jest
+wypowiadana. Dobra litera pojawia się wszędzie, gdzie występuje
+w słowie. Zła dorysowuje część rysunku, a po ósmej złej literze wisielec
+jest gotowy.
+
+Odgadnij całe słowo, a wygrasz. Potem zobaczysz obrazek i usłyszysz
+słowo. W Options wybierasz duże lub małe litery.)page",
+    // 7
+    R"page(
+"Jigsaw"
+
+Nazwij obrazek, gdy widać z niego jak najmniej! Losowy obrazek
+z jednego z 78 tematów leży pod dwunastoma elementami układanki,
+a dwa z nich są już zdjęte. Wpisz jego słowo i naciśnij Enter: każda zła
+odpowiedź zdejmuje kolejny element. Pierwsza próba daje 10 punktów,
+druga 9 i tak dalej. Gra ma dziesięć obrazków.)page",
+};
+} // namespace
+
+QStringList polishPageLines(int page)
+{
+    if (page < 0 || page >= PolishPageCount)
+        return {};
+    return QString::fromUtf8(Pages[page]).split(QLatin1Char('\n'));
+}
+
+void printLines(QPainter& painter, const QStringList& lines, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
+    int baseline = metrics.ascent();
+    for (const QString& line : lines) {
+        painter.drawText(QPoint(0, baseline), line);
+        baseline += metrics.lineSpacing();
+    }
+}
+
+QImage polishPage(int page, const QFont& font, QSize size)
+{
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    printLines(p, polishPageLines(page), font);
+    return image;
+}
+
+QImage polishNext(const QFont& font, QSize size, QColor ground)
+{
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    image.fill(ground);
+    {
+        QPainter p(&image);
+        p.setPen(Qt::black);
+        p.setFont(font);
+        p.drawText(image.rect(), Qt::AlignCenter, QString::fromUtf8("Następny"));
+    }
+    // The bare ground becomes see-through; the letters' smoothed edges keep
+    // the blend with the ground they were drawn on.
+    const QRgb bare = ground.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x] == bare)
+                row[x] = bare & 0x00FFFFFF;
+    }
+    return image;
+}
+
+} // namespace art

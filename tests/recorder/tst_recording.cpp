@@ -1,0 +1,101 @@
+// The recorder's store: what is appended is kept in order, memory grows by
+// doubling, and the cap keeps whole frames up to the longest recording.
+#include "recorder/recording.h"
+
+#include <QByteArray>
+#include <QTest>
+#include <cmath>
+
+namespace {
+QByteArray pattern(qint64 n, int from = 0)
+{
+    QByteArray b(n, Qt::Uninitialized);
+    for (qint64 i = 0; i < n; ++i)
+        b[i] = char((from + i) * 13 + 1);
+    return b;
+}
+} // namespace
+
+class RecordingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void keepsWhatIsAppendedInOrder()
+    {
+        Recording r(1000);
+        QCOMPARE(r.bytes(), qint64(0));
+        QCOMPARE(r.append(pattern(10).constData(), 10), qint64(10));
+        QCOMPARE(r.append(pattern(6, 10).constData(), 6), qint64(6));
+        QCOMPARE(r.append(nullptr, 0), qint64(0));
+        QCOMPARE(r.frames(), qint64(4));
+        QCOMPARE(QByteArray(r.data(), 16), pattern(16));
+        // Frames as sample pairs, left first.
+        QCOMPARE(r.samples()[1], *reinterpret_cast<const std::int16_t*>(pattern(16).constData() + 2));
+
+        // A new recording starts empty and keeps the memory it had.
+        const qint64 capacity = r.capacity();
+        r.clear();
+        QCOMPARE(r.bytes(), qint64(0));
+        QCOMPARE(r.capacity(), capacity);
+        QCOMPARE(r.append(pattern(8, 99).constData(), 8), qint64(8));
+        QCOMPARE(QByteArray(r.data(), 8), pattern(8, 99));
+        QCOMPARE(r.growths(), 1);
+    }
+
+    void growsByDoubling_data()
+    {
+        QTest::addColumn<int>("chunk");
+        QTest::addColumn<int>("chunks");
+        // The recorder's own buffers, over five minutes; and many small ones.
+        QTest::newRow("0.3 s buffers, 5 minutes") << 52912 << 1000;
+        QTest::newRow("10 ms pieces, 2 minutes") << 1764 << 12000;
+    }
+
+    void growsByDoubling()
+    {
+        QFETCH(int, chunk);
+        QFETCH(int, chunks);
+        Recording r(10 * 60 * 44100);
+        const QByteArray piece = pattern(chunk);
+        qint64 copied = 0; // bytes moved by growths, at most what the store held each time
+        qint64 lastCapacity = 0;
+        for (int i = 0; i < chunks; ++i) {
+            QCOMPARE(r.append(piece.constData(), chunk), qint64(chunk));
+            if (r.capacity() != lastCapacity) {
+                copied += r.bytes() - chunk;
+                QVERIFY(r.capacity() >= 2 * lastCapacity || r.capacity() == r.maxFrames() * 4);
+                lastCapacity = r.capacity();
+            }
+        }
+        const qint64 total = qint64(chunk) * chunks;
+        QCOMPARE(r.bytes(), total);
+        // Doubling from one second: a logarithmic number of growths, and the
+        // copying is linear, less than twice the length recorded (growing by a
+        // buffer at a time would copy hundreds of times that).
+        QVERIFY2(r.growths() <= int(std::ceil(std::log2(double(total) / Recording::FirstBytes))) + 1,
+                 qPrintable(QString::number(r.growths())));
+        QVERIFY(copied < 2 * total);
+        QVERIFY(r.capacity() < 2 * total + Recording::FirstBytes);
+        QCOMPARE(QByteArray(r.data() + total - chunk, chunk), piece);
+    }
+
+    void capKeepsWholeFramesUpToTheLongestRecording()
+    {
+        Recording r(10); // 40 bytes at most
+        QCOMPARE(r.maxFrames(), qint64(10));
+        QCOMPARE(r.append(pattern(36).constData(), 36), qint64(36));
+        QVERIFY(!r.atCap());
+        QCOMPARE(r.append(pattern(8, 36).constData(), 8), qint64(4));
+        QVERIFY(r.atCap());
+        QCOMPARE(r.append(pattern(4).constData(), 4), qint64(0));
+        QCOMPARE(r.frames(), qint64(10));
+        QCOMPARE(QByteArray(r.data(), 40), pattern(40));
+        QCOMPARE(r.capacity(), qint64(40)); // never more than the cap
+
+        // Lengths are 64-bit: a cap past 2 GB is not wrapped (nothing is allocated yet).
+        const Recording huge(qint64(3) << 30);
+        QCOMPARE(huge.maxFrames(), qint64(3) << 30);
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordingTest)
+#include "tst_recording.moc"
