@@ -7,8 +7,8 @@
 // pixels as its size and that ratio set on it. Qt then shows it at its
 // logical size: on a 2x screen, or under QT_SCALE_FACTOR=2, it keeps the
 // window's layout and is drawn fine instead of blown up. A window stays
-// sharp by taking its pictures from here (or from resources/paintkit.h's
-// canvas() and atRatio() for a new one), showing them through PictureBox or
+// sharp by taking its pictures from here (painting its own on canvas(); a
+// new picture here uses paintkit.h's atRatio()), showing them through PictureBox or
 // makePictureButton, and measuring them with logicalSize(), never
 // QImage::size() (device pixels).
 #include <QIcon>
@@ -26,6 +26,11 @@ qreal pixelRatio();
 
 // The size a picture takes on screen, in logical pixels.
 QSize logicalSize(const QImage& picture);
+
+// A blank picture of `size` logical pixels filled with `fill`, for a window
+// to paint on in logical pixels (text printed into a picture box, say): it
+// has the pixels of the ratio and shows at `size`.
+QImage canvas(QSize size, const QColor& fill, qreal ratio = pixelRatio());
 
 // The part of a picture inside `logical` (logical pixels), keeping its ratio.
 QImage cut(const QImage& picture, const QRect& logical);

@@ -1,6 +1,7 @@
 // The window pictures: sizes, the flags' geometry and colours, and the front
 // pictures leaving the menu's buttons on plain white.
 #include "resources/art.h"
+#include "resources/jigsaw_pieces.h"
 #include "resources/polish_labels.h"
 
 #include <QtTest>
@@ -65,6 +66,7 @@ private slots:
     void picturesAreDrawnForTheRatio_data();
     void picturesAreDrawnForTheRatio();
     void aCutKeepsTheRatio();
+    void jigsawPiecesTileAtTwiceTheDensity();
 };
 
 void TestArt::sizesAreHonoured_data()
@@ -460,6 +462,32 @@ void TestArt::aCutKeepsTheRatio()
     QCOMPARE(art::logicalSize(part), QSize(100, 50));
     QCOMPARE(part.pixel(0, 0), title.pixel(200, 100));
     QCOMPARE(part.pixel(199, 99), title.pixel(399, 199));
+}
+
+// At 2x the covers still tile the picture exactly, each where it stands at
+// 1x, and the tabs are traced on the finer pixels.
+void TestArt::jigsawPiecesTileAtTwiceTheDensity()
+{
+    namespace jig = art::jigsaw;
+    QList<int> covered(500 * 360, 0);
+    bool finer = false;
+    for (int i = 0; i < jig::PieceCount; ++i) {
+        const QImage one = jig::cover(i, 1.0), two = jig::cover(i, 2.0);
+        QCOMPARE(two.devicePixelRatio(), 2.0);
+        QCOMPARE(art::logicalSize(two), one.size());
+        const QRect box = jig::boxes(i).cover;
+        const QPoint at(2 * ((box.x() + 7) / 15), 2 * ((box.y() + 7) / 15));
+        for (int y = 0; y < two.height(); ++y)
+            for (int x = 0; x < two.width(); ++x)
+                if (qAlpha(two.pixel(x, y)))
+                    ++covered[(at.y() + y) * 500 + at.x() + x];
+        finer = finer || !blownUp(two);
+        const QImage edge = jig::outline(i, 2.0);
+        QCOMPARE(art::logicalSize(edge), jig::outline(i, 1.0).size());
+    }
+    QVERIFY(finer);
+    QCOMPARE(covered.count(1), 500 * 360);
+    QCOMPARE(art::logicalSize(jig::wholeOutline(2.0)), QSize(250, 180));
 }
 
 QTEST_MAIN(TestArt)
