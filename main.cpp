@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/startup.h"
 #include "app/windows.h"
 #include "core/program_folder.h"
@@ -10,6 +11,9 @@
 
 int main(int argc, char* argv[])
 {
+    // --help and --check need no display: settled before any window can exist.
+    if (const std::optional<int> status = commandline::run(argc, argv))
+        return *status;
     display::beginStartGuard("Pindlewick");
     QApplication app(argc, argv);
     display::endStartGuard();

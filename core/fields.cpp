@@ -29,8 +29,11 @@ QString decode1252(const QByteArray& bytes)
     return out;
 }
 
-QString decodeWordFile(const QByteArray& bytes)
+QString decodeWordFile(const QByteArray& bytes, Encoding* readAs)
 {
+    Encoding unused;
+    Encoding& as = readAs ? *readAs : unused;
+    as = Encoding::Utf8;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         return utf8(bytes.mid(3));
@@ -42,6 +45,7 @@ QString decodeWordFile(const QByteArray& bytes)
         if (!utf8.hasError())
             return text;
     }
+    as = Encoding::Windows1252;
     return decode1252(bytes);
 }
 

@@ -21,7 +21,8 @@ namespace fields {
 // byte-order mark, or whose bytes above 127 all form valid UTF-8, is read as
 // UTF-8 instead (a file saved on Linux, where "café" would otherwise turn
 // into "cafÃ©").
-QString decodeWordFile(const QByteArray& bytes);
+enum class Encoding { Windows1252, Utf8 };
+QString decodeWordFile(const QByteArray& bytes, Encoding* readAs = nullptr);
 
 // Plain Windows-1252 to Unicode; the five undefined codes map to the control
 // characters of the same number.

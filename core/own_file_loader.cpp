@@ -1,7 +1,6 @@
 #include "core/own_file_loader.h"
 
 #include "core/dummy.h"
-#include "core/fields.h"
 #include "core/own_file_path.h"
 #include "core/shared.h"
 #include "core/windows.h"
@@ -9,8 +8,6 @@
 #include "platform/message_box.h"
 #include "platform/random.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace ownfile {
@@ -27,24 +24,16 @@ bool loadOwnFile()
 {
     Shared& s = shared();
 
-    QFile file(s.WordFilePath);
-    if (!QFileInfo(s.WordFilePath).isFile() || !file.open(QIODevice::ReadOnly))
-        return fail(InvalidFile); // a folder or a pipe named .txt is no word list
-    const QByteArray bytes = file.readAll();
-    const bool readError = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readError)
+    // Every entry, as the checker of word files reads them; the first 101
+    // are kept, as many as the shared state holds.
+    const WordFile wordFile = readWordFile(s.WordFilePath);
+    const Refusal refused = refusal(wordFile);
+    if (refused == Refusal::Unreadable)
         return fail(InvalidFile);
-
-    fields::Reader reader(fields::decodeWordFile(bytes));
-    s.OwnFileEntryCount = 0;
-    while (!reader.atEnd()) {
-        const QString entry = reader.next();
-        if (s.OwnFileEntryCount == MaxEntries)
-            return fail(InvalidFile);
-        s.OwnFileLines[s.OwnFileEntryCount++] = entry;
-    }
-    if (s.OwnFileEntryCount < MinEntries)
+    s.OwnFileEntryCount = std::int16_t(std::min<qsizetype>(wordFile.entries.size(), MaxEntries));
+    for (int n = 0; n < s.OwnFileEntryCount; ++n)
+        s.OwnFileLines[n] = wordFile.entries[n];
+    if (refused != Refusal::None)
         return fail(InvalidFile);
 
     // Nine different entry numbers; the same word standing twice in the file
@@ -72,7 +61,7 @@ bool loadOwnFile()
 
     Dummy& dummy = Windows::get<Dummy>();
     for (int k = 0; k < 9; ++k) {
-        s.ScratchPath = s.OwnFileFolder + s.TopicFolder + QString::number(s.PictureNumbers[k]) + QStringLiteral(".jpg");
+        s.ScratchPath = picturePath(place, s.PictureNumbers[k]);
         if (!dummy.loadPicture(s.ScratchPath)) {
             dummy.clearPicture();
             return fail(PicturesNotFound);

@@ -3,16 +3,16 @@
 // file, nine of them drawn at random without repeating an entry number, and
 // a test-load of those nine pictures (name + entry number + ".jpg" beside the
 // file). A file that cannot be used is reported in a message box and leaves
-// TopicWords[0] empty.
+// TopicWords[0] empty. What it refuses is judged by the rules it shares with
+// the checker of word files (own_file_rules.h).
+#include "core/own_file_rules.h"
+
 #include <QString>
 
 namespace ownfile {
 
 inline const QString InvalidFile = QStringLiteral("  Invalid file ! ");
 inline const QString PicturesNotFound = QStringLiteral("  Picture(s) not found ! ");
-
-// At least 9 and at most 101 entries make a usable file.
-constexpr int MinEntries = 9, MaxEntries = 101;
 
 // True when the nine words are loaded; false after a message.
 bool loadOwnFile();

@@ -147,16 +147,17 @@ letters count, so "filename0.jpg" is not found for "Filename.txt".)page",
     R"page(
 If you like, add a recording of each word: WAV sound files named in
 the same way, "Filename0.wav" to "Filename8.wav". A word without one
-is simply silent.
-
-You can also regroup the program's own pictures and recordings into
-new sets: copy them from its folders Pictures and Sounds into yours
-and rename them.
+is simply silent. You can also regroup the program's own pictures and
+recordings into new sets: copy them from its folders Pictures and
+Sounds into yours and rename them.
 
 To play, start one of the first four games, click "Other" at the end of
-the topic list and open your text file. If a picture is missing, the
-program tells you "Picture(s) not found !"; a list of fewer than nine
-words gives "Invalid file !".)page",
+the topic list and open your text file. A missing picture gives
+"Picture(s) not found !", a list of fewer than nine words "Invalid file !".
+
+Before a lesson, "pindlewick --check Filename.txt" typed in a terminal
+lists every missing or faulty picture or recording and every word too
+long for a game, each with its number.)page",
 };
 
 const char* const French[AboutPage] = {
@@ -303,14 +304,17 @@ majuscules et minuscules comptent.)page",
     R"page(
 Si vous le souhaitez, ajoutez l'enregistrement de chaque mot : des
 fichiers son WAV nommés de la même façon, « Filename0.wav » à
-« Filename8.wav ». Un mot sans enregistrement reste muet.
-
-Vous pouvez aussi regrouper les images et les sons du programme en
+« Filename8.wav ». Un mot sans enregistrement reste muet. Vous
+pouvez aussi regrouper les images et les sons du programme en
 nouvelles séries : copiez-les depuis ses dossiers Pictures et Sounds
 dans le vôtre, puis renommez-les.
 
 Pour jouer, lancez l'un des quatre premiers jeux, cliquez sur « Other »
-à la fin de la liste des thèmes et ouvrez votre fichier de texte.)page",
+à la fin de la liste des thèmes et ouvrez votre fichier de texte.
+
+Avant la classe, « pindlewick --check Filename.txt » tapé dans un
+terminal signale, avec son numéro, chaque image ou enregistrement
+manquant ou défectueux et chaque mot trop long pour un jeu.)page",
 };
 
 const char* const German[AboutPage] = {
@@ -457,14 +461,17 @@ Kleinschreibung zählt.)page",
     R"page(
 Wenn Sie möchten, fügen Sie für jedes Wort eine Aufnahme hinzu:
 WAV-Dateien, genauso benannt, „Filename0.wav“ bis „Filename8.wav“.
-Ein Wort ohne Aufnahme bleibt einfach stumm.
-
-Sie können auch die Bilder und Aufnahmen des Programms zu neuen
-Sammlungen zusammenstellen: Kopieren Sie sie aus seinen Ordnern
-Pictures und Sounds in Ihren Ordner und benennen Sie sie um.
+Ein Wort ohne Aufnahme bleibt einfach stumm. Sie können auch die
+Bilder und Aufnahmen des Programms zu neuen Sammlungen
+zusammenstellen: Kopieren Sie sie aus seinen Ordnern Pictures und
+Sounds in Ihren Ordner und benennen Sie sie um.
 
 Zum Spielen starten Sie eines der ersten vier Spiele, klicken am Ende
-der Themenliste auf „Other“ und öffnen Ihre Textdatei.)page",
+der Themenliste auf „Other“ und öffnen Ihre Textdatei.
+
+Vor dem Unterricht meldet „pindlewick --check Filename.txt“ im
+Terminal jedes fehlende oder fehlerhafte Bild, jede solche Aufnahme
+und jedes für ein Spiel zu lange Wort mit seiner Nummer.)page",
 };
 
 QStringList split(const char* page) { return QString::fromUtf8(page).split(QLatin1Char('\n')); }

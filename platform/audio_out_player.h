@@ -1,7 +1,8 @@
 #pragma once
-// SoundPlayer on the system's default audio output (Qt Multimedia).
+// SoundPlayer on the system's default audio output (Qt Multimedia), playing
+// what platform/sound_file.h decodes.
 #include "platform/sound_player.h"
-#include "platform/wav.h"
+#include "platform/sound_file.h"
 
 #include <QAudioFormat>
 #include <QByteArray>
@@ -54,13 +55,18 @@ public:
     // sample format it lists, and at least one frame per 20 ms feed period
     // (below 50 Hz the output divides by a zero period size).
     static bool playable(const QAudioFormat& format, const QAudioDevice& device);
+    // The part of playable() that holds for every output: a rate of at least
+    // one frame per feed period and a channel count with a speaker layout.
+    static bool playableAnywhere(const QAudioFormat& format);
+    // The output format of decoded samples.
+    static QAudioFormat formatOf(const soundfile::Pcm& pcm);
 
 private:
     struct Cached {
         QString path;
         QDateTime modified;
         qint64 size = 0;
-        wav::Pcm pcm;
+        soundfile::Pcm pcm;
         QAudioFormat format;
     };
     std::optional<Cached> load(const QString& path);

@@ -73,7 +73,7 @@ void PictureBox::mousePressEvent(QMouseEvent* e)
     QWidget::mousePressEvent(e);
 }
 
-Shape::Shape(QWidget* parent) : QWidget(parent)
+Shape::Shape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -99,6 +99,18 @@ void Shape::setFillColor(const QColor& c)
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (kind_ == Kind::Circle) {
+        // The outline inside the circle's edge, like the rectangle's.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(borderWidth_ > 0 ? QPen(border_, borderWidth_) : QPen(Qt::NoPen));
+        p.setBrush(fill_.isValid() ? QBrush(fill_) : QBrush(Qt::NoBrush));
+        const qreal diameter = std::min(width(), height());
+        QRectF circle(0, 0, diameter, diameter);
+        circle.moveCenter(QRectF(rect()).center());
+        const qreal inset = borderWidth_ / 2.0;
+        p.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
+        return;
+    }
     if (fill_.isValid())
         p.fillRect(rect(), fill_);
     // The outline as bands inside the edge, so a wide one stays within the shape.
@@ -269,24 +281,4 @@ void Line::paintEvent(QPaintEvent*)
     const QPoint origin = pos();
     p.drawLine(QPointF(tw::px(from_.x()), tw::px(from_.y())) - origin + centre,
                QPointF(tw::px(to_.x()), tw::px(to_.y())) - origin + centre);
-}
-
-Circle::Circle(QWidget* parent, const QRect& box, int widthPx, const QColor& colour)
-    : QWidget(parent), width_(std::max(1, widthPx)), colour_(colour)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    tw::place(this, box.x(), box.y(), box.width(), box.height());
-}
-
-void Circle::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour_, width_));
-    p.setBrush(Qt::NoBrush);
-    const qreal diameter = std::min(width(), height());
-    QRectF circle(0, 0, diameter, diameter);
-    circle.moveCenter(QRectF(rect()).center());
-    const qreal inset = width_ / 2.0;
-    p.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
 }

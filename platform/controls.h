@@ -45,13 +45,17 @@ private:
     bool border_ = false;
 };
 
-// An outline drawn over other controls (a frame flashing round a picture),
-// or a band filled with a colour (behind a word). It takes no clicks: they
-// reach whatever lies beneath it.
+// An outline drawn over other controls (a frame flashing round a picture, a
+// hanged man's head), or a band filled with a colour (behind a word). It
+// takes no clicks: they reach whatever lies beneath it.
 class Shape : public QWidget {
     Q_OBJECT
 public:
-    explicit Shape(QWidget* parent = nullptr);
+    enum class Kind {
+        Rectangle, // the box itself
+        Circle,    // the largest circle centred in the box
+    };
+    explicit Shape(QWidget* parent = nullptr, Kind kind = Kind::Rectangle);
     // The outline's width in pixels (0: none), drawn inside the shape's edge.
     void setBorderWidth(int px);
     void setBorderColor(const QColor& c);
@@ -64,6 +68,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    Kind kind_;
     QColor border_ = Qt::black;
     QColor fill_;
     int borderWidth_ = 1;
@@ -146,23 +151,6 @@ protected:
 
 private:
     QPoint from_, to_;
-    int width_;
-    QColor colour_;
-};
-
-// The outline of the largest circle centred in a box of its parent (twips),
-// `widthPx` pixels wide inside the circle, hollow. It takes no clicks.
-class Circle : public QWidget {
-    Q_OBJECT
-public:
-    Circle(QWidget* parent, const QRect& box, int widthPx = 1, const QColor& colour = Qt::black);
-    int lineWidth() const { return width_; }
-    QColor colour() const { return colour_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
     int width_;
     QColor colour_;
 };

@@ -20,15 +20,15 @@ SoundPlayer*& installed()
 }
 
 constexpr std::size_t CacheEntries = 24;   // the effects, the music and a topic's words
-constexpr qint64 CacheableBytes = 8 << 20; // larger files are read each time
+constexpr qint64 CacheableBytes = 8 << 20; // longer sounds are decoded each time
 
-QAudioFormat::SampleFormat toQt(wav::Sample s)
+QAudioFormat::SampleFormat toQt(soundfile::Sample s)
 {
     switch (s) {
-    case wav::Sample::UInt8: return QAudioFormat::UInt8;
-    case wav::Sample::Int16: return QAudioFormat::Int16;
-    case wav::Sample::Int32: return QAudioFormat::Int32;
-    case wav::Sample::Float: return QAudioFormat::Float;
+    case soundfile::Sample::UInt8: return QAudioFormat::UInt8;
+    case soundfile::Sample::Int16: return QAudioFormat::Int16;
+    case soundfile::Sample::Int32: return QAudioFormat::Int32;
+    case soundfile::Sample::Float: return QAudioFormat::Float;
     }
     return QAudioFormat::Int16;
 }
@@ -84,21 +84,36 @@ AudioOutPlayer::~AudioOutPlayer()
     delete sink_;
 }
 
-bool AudioOutPlayer::playable(const QAudioFormat& format, const QAudioDevice& device)
+bool AudioOutPlayer::playableAnywhere(const QAudioFormat& format)
 {
     constexpr int FeedPeriodsPerSecond = 50;
-    if (device.isNull() || !format.isValid())
+    if (!format.isValid() || format.sampleRate() < FeedPeriodsPerSecond)
+        return false;
+    // A count with no standard speaker layout cannot be mapped to the output's channels.
+    const int channels = format.channelCount();
+    const auto layout = QAudioFormat::defaultChannelConfigForChannelCount(channels);
+    return channels == 1 || std::popcount(std::uint32_t(layout)) == channels;
+}
+
+bool AudioOutPlayer::playable(const QAudioFormat& format, const QAudioDevice& device)
+{
+    if (device.isNull() || !playableAnywhere(format))
         return false;
     const int rate = format.sampleRate(), channels = format.channelCount();
-    if (rate < std::max(FeedPeriodsPerSecond, device.minimumSampleRate()) || rate > device.maximumSampleRate())
+    if (rate < device.minimumSampleRate() || rate > device.maximumSampleRate())
         return false;
     if (channels < device.minimumChannelCount() || channels > device.maximumChannelCount())
         return false;
-    // A count with no standard speaker layout cannot be mapped to the output's channels.
-    const auto layout = QAudioFormat::defaultChannelConfigForChannelCount(channels);
-    if (channels != 1 && std::popcount(std::uint32_t(layout)) != channels)
-        return false;
     return device.supportedSampleFormats().contains(format.sampleFormat());
+}
+
+QAudioFormat AudioOutPlayer::formatOf(const soundfile::Pcm& pcm)
+{
+    QAudioFormat format;
+    format.setSampleRate(pcm.sampleRate);
+    format.setChannelCount(pcm.channels);
+    format.setSampleFormat(toQt(pcm.sample));
+    return format;
 }
 
 std::optional<AudioOutPlayer::Cached> AudioOutPlayer::load(const QString& path)
@@ -115,15 +130,13 @@ std::optional<AudioOutPlayer::Cached> AudioOutPlayer::load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    auto pcm = wav::decode(file.readAll());
-    if (!pcm || pcm->data.isEmpty())
+    auto pcm = soundfile::decode(file.readAll());
+    if (!pcm)
         return std::nullopt;
     Cached c{path, info.lastModified(), info.size(), std::move(*pcm), {}};
-    c.format.setSampleRate(c.pcm.sampleRate);
-    c.format.setChannelCount(c.pcm.channels);
-    c.format.setSampleFormat(toQt(c.pcm.sample));
+    c.format = formatOf(c.pcm);
     cache_.remove_if([&](const Cached& e) { return e.path == path; });
-    if (c.size <= CacheableBytes) {
+    if (c.pcm.data.size() <= CacheableBytes) {
         cache_.push_front(c); // the samples are shared, not copied
         if (cache_.size() > CacheEntries)
             cache_.pop_back();

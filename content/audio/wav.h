@@ -1,5 +1,6 @@
 #pragma once
-// Mono float sample buffers and their 16-bit PCM WAV form.
+// Mono float sample buffers and their 16-bit PCM WAV form, written and read
+// through the program's sound files (libsndfile), resampled with libsoxr.
 #include <QByteArray>
 #include <QString>
 #include <vector>
@@ -23,12 +24,13 @@ struct Wav {
     Samples samples;
 };
 
-// Reads 8/16-bit PCM WAV. Tolerates a streamed header whose data size is
-// unknown (0 or 0xFFFFFFFF): the data then runs to the end of the bytes.
+// Reads a WAV file in any encoding the program plays. Tolerates a streamed
+// header whose data size is unknown (0 or 0xFFFFFFFF): the data then runs to
+// the end of the bytes.
 bool parseWav(const QByteArray& bytes, Wav& out);
 bool readWav(const QString& path, Wav& out);
 
-// Band-limited (windowed-sinc) change of sample rate.
+// Band-limited change of sample rate (libsoxr, high quality).
 Samples resample(const Samples& in, int fromRate, int toRate);
 
 } // namespace audio

@@ -223,7 +223,10 @@ void Hangman::buildDrawing()
         frame->hide();
         Man[std::size_t(m)] = frame;
 
-        auto* head = new Circle(frame, QRect(f.head, QSize(HeadWidth, HeadHeight)), HeadLine, blue);
+        auto* head = new Shape(frame, Shape::Kind::Circle);
+        head->setBorderWidth(HeadLine);
+        head->setBorderColor(blue);
+        tw::place(head, f.head.x(), f.head.y(), HeadWidth, HeadHeight);
         for (int i = 0; i < 3; ++i) {
             const QColor colour = i == 0 && f.darkLeftEye ? bgr(DarkBlue) : blue;
             auto* part = new Line(frame, f.face[i].from, f.face[i].to, FaceLine, colour);

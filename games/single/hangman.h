@@ -9,7 +9,7 @@
 
 #include <array>
 
-class Circle;
+class Shape;
 class Line;
 class OnScreenKeyboard;
 class PictureBox;
@@ -25,7 +25,7 @@ public:
     ::PictureBox* HangmanFrame;          // the gallows and the man
     std::array<Line*, 5> Gallows{};      // base, post, beam, brace, rope
     std::array< ::PictureBox*, FigureCount> Man{};
-    Circle* Head;                        // in Man(0), as the stages below
+    Shape* Head;                        // in Man(0), as the stages below
     std::array<Line*, 3> Face{};         // left eye, right eye, nose
     std::array<Line*, 7> HangHim{};      // body, left leg, right leg, left arm, right arm, left foot, right foot
     ::PictureBox* PictureBox;            // the topic's name during play, the word's picture at the end

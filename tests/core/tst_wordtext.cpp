@@ -66,23 +66,27 @@ void TstWordText::decoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain ASCII") << QByteArray("cat") << QStringLiteral("cat");
-    QTest::newRow("1252 accent") << QByteArray("caf\xE9") << QStringLiteral("caf\u00E9");
-    QTest::newRow("1252 code 146") << QByteArray("o\x92" "clock") << QStringLiteral("o\u2019clock");
-    QTest::newRow("1252 euro and dashes") << QByteArray("\x80\x96\x97") << QStringLiteral("\u20AC\u2013\u2014");
-    QTest::newRow("1252 undefined code kept as control") << QByteArray("a\x81") << QStringLiteral("a\u0081");
-    QTest::newRow("UTF-8 without mark") << QByteArray("caf\xC3\xA9,\xC5\x82\xC3\xB3\xC5\xBCko") << QStringLiteral("caf\u00E9,\u0142\u00F3\u017Cko");
-    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << QStringLiteral("caf\u00E9");
-    QTest::newRow("mark on ASCII text") << QByteArray("\xEF\xBB\xBF" "cat") << QStringLiteral("cat");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("plain ASCII") << QByteArray("cat") << QStringLiteral("cat") << false;
+    QTest::newRow("1252 accent") << QByteArray("caf\xE9") << QStringLiteral("caf\u00E9") << false;
+    QTest::newRow("1252 code 146") << QByteArray("o\x92" "clock") << QStringLiteral("o\u2019clock") << false;
+    QTest::newRow("1252 euro and dashes") << QByteArray("\x80\x96\x97") << QStringLiteral("\u20AC\u2013\u2014") << false;
+    QTest::newRow("1252 undefined code kept as control") << QByteArray("a\x81") << QStringLiteral("a\u0081") << false;
+    QTest::newRow("UTF-8 without mark") << QByteArray("caf\xC3\xA9,\xC5\x82\xC3\xB3\xC5\xBCko") << QStringLiteral("caf\u00E9,\u0142\u00F3\u017Cko") << true;
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << QStringLiteral("caf\u00E9") << true;
+    QTest::newRow("mark on ASCII text") << QByteArray("\xEF\xBB\xBF" "cat") << QStringLiteral("cat") << true;
     // "Ã©" written in 1252 is also a valid UTF-8 "é"; but a lone high byte is not.
-    QTest::newRow("mixed, not UTF-8") << QByteArray("\xC3\xA9 caf\xE9") << QStringLiteral("\u00C3\u00A9 caf\u00E9");
+    QTest::newRow("mixed, not UTF-8") << QByteArray("\xC3\xA9 caf\xE9") << QStringLiteral("\u00C3\u00A9 caf\u00E9") << false;
 }
 
 void TstWordText::decoding()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
-    QCOMPARE(fields::decodeWordFile(bytes), expected);
+    QFETCH(bool, utf8);
+    fields::Encoding readAs;
+    QCOMPARE(fields::decodeWordFile(bytes, &readAs), expected);
+    QCOMPARE(readAs, utf8 ? fields::Encoding::Utf8 : fields::Encoding::Windows1252);
 }
 
 void TstWordText::wordForms_data()

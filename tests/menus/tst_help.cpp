@@ -570,6 +570,9 @@ private slots:
                 QCOMPARE(helppages::lines(page, language).at(1), helppages::lines(page, 1).at(1));
         QCOMPARE(helppages::lines(1, 1).at(1), QStringLiteral("\"Fastfinger\""));
         QCOMPARE(helppages::lines(3, 1).at(1), QStringLiteral("\"Three in a row\""));
+        // The page about recordings names the checker of word files.
+        for (int language = 1; language <= 3; ++language)
+            QVERIFY(helppages::lines(10, language).join(' ').contains("pindlewick --check Filename.txt"));
         for (int language = 1; language <= 4; ++language)
             QCOMPARE(helppages::lines(11, language).mid(1, 2), (QStringList{"Pindlewick Version 4.3", "Harrowmede"}));
     }

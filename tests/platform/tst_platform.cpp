@@ -1,5 +1,5 @@
 // The stand-ins for the desktop services: twips, colours, fonts, random
-// numbers, WAV files and picture files; and the pieces every window is built
+// numbers, sound files and picture files; and the pieces every window is built
 // from: the main-window frame, the picture control, the hover labels.
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -11,7 +11,8 @@
 #include "platform/timer.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "platform/wav.h"
+#include "platform/sound_file.h"
+#include "audio_probe.h"
 #include "testkit.h"
 
 #include <QBuffer>
@@ -149,14 +150,70 @@ private slots:
         }
     }
 
-    void wavRoundTripAndWidening()
+    void soundFilesRoundTrip_data()
     {
-        const auto tone = wav::decode(tinyWav(100, 440));
-        QVERIFY(tone);
-        QCOMPARE(tone->sampleRate, 22050);
-        QCOMPARE(tone->frames(), 2205);
-        QCOMPARE(wav::decode(wav::encode(*tone))->data, tone->data);
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("decodedAs");
+        QTest::newRow("8-bit") << 8 << int(soundfile::Sample::Int16);
+        QTest::newRow("16-bit") << 16 << int(soundfile::Sample::Int16);
+        QTest::newRow("float") << 32 << int(soundfile::Sample::Float);
+    }
+    void soundFilesRoundTrip()
+    {
+        QFETCH(int, bits);
+        QFETCH(int, decodedAs);
+        const soundfile::Reading r = soundfile::read(toneWav(100, 440, 22050, 2, bits));
+        QCOMPARE(int(r.fault), int(soundfile::Fault::None));
+        QCOMPARE(r.bits, bits);
+        QCOMPARE(int(r.pcm.sample), decodedAs);
+        QCOMPARE(r.pcm.sampleRate, 22050);
+        QCOMPARE(r.pcm.channels, 2);
+        QCOMPARE(r.pcm.frames(), 2205);
+        QVERIFY2(std::abs(r.pcm.peak() - 0.3) < 0.01, qPrintable(QString::number(r.pcm.peak())));
+        // What we write reads back sample for sample.
+        QCOMPARE(soundfile::decode(soundfile::encode(r.pcm))->data, r.pcm.data);
+    }
 
+    // Every encoding a recorder writes decodes to the tone it holds.
+    void soundFilesOfEveryWavEncoding_data()
+    {
+        QTest::addColumn<QStringList>("sox");
+        QTest::addColumn<QString>("encoding");
+        for (const WavEncoding& e : everyWavEncoding())
+            QTest::newRow(e.name) << e.soxArgs << QString::fromUtf8(e.name);
+    }
+    void soundFilesOfEveryWavEncoding()
+    {
+        QFETCH(QStringList, sox);
+        QFETCH(QString, encoding);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tone.wav");
+        QString why;
+        QVERIFY2(soxTone(path, sox, 500, 1000, 16000, &why), qPrintable(why));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const soundfile::Reading r = soundfile::read(f.readAll());
+        QCOMPARE(int(r.fault), int(soundfile::Fault::None));
+        QCOMPARE(r.encoding, encoding);
+        QCOMPARE(r.pcm.sampleRate, 16000);
+        QVERIFY2(std::abs(r.pcm.frames() - 8000) < 600, qPrintable(QString::number(r.pcm.frames())));
+        QVERIFY2(std::abs(r.pcm.peak() - 0.5) < 0.03, qPrintable(QString::number(r.pcm.peak())));
+        // 1 kHz: two zero crossings a millisecond.
+        std::vector<double> v;
+        for (qint64 i = 0; i < r.pcm.frames(); ++i) {
+            if (r.pcm.sample == soundfile::Sample::Int16)
+                v.push_back(reinterpret_cast<const qint16*>(r.pcm.data.constData())[i]);
+            else
+                v.push_back(reinterpret_cast<const float*>(r.pcm.data.constData())[i]);
+        }
+        int crossings = 0;
+        for (std::size_t i = 1000; i < 7000; ++i)
+            crossings += (v[i - 1] < 0) != (v[i] < 0);
+        QVERIFY2(std::abs(crossings - 750) <= 3, qPrintable(QString::number(crossings)));
+    }
+
+    void soundFilesOddChunksAndUnfinishedLengths()
+    {
         // 24-bit stereo with an extra chunk before the data and an odd-sized chunk.
         QByteArray file("RIFF\0\0\0\0WAVE", 12);
         auto put16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); file.append(b, 2); };
@@ -164,21 +221,56 @@ private slots:
         file.append("fmt ", 4); put32(16); put16(1); put16(2); put32(8000); put32(8000 * 6); put16(6); put16(24);
         file.append("LIST", 4); put32(3); file.append("abc\0", 4);
         file.append("data", 4); put32(6);
-        file.append("\x01\x02\x03\x04\x05\x06", 6);
-        const auto wide = wav::decode(file);
+        file.append("\x00\x00\x40\x00\x00\xC0", 6); // +0.5 and -0.5
+        const auto wide = soundfile::decode(file);
         QVERIFY(wide);
-        QCOMPARE(wide->sample, wav::Sample::Int32);
+        QCOMPARE(wide->sample, soundfile::Sample::Float);
         QCOMPARE(wide->channels, 2);
-        QCOMPARE(wide->data, QByteArray("\x00\x01\x02\x03\x00\x04\x05\x06", 8));
+        QCOMPARE(wide->frames(), 1);
+        const auto* f = reinterpret_cast<const float*>(wide->data.constData());
+        QCOMPARE(f[0], 0.5f);
+        QCOMPARE(f[1], -0.5f);
+
+        // A recorder that stopped before writing its lengths: the samples run to the end.
+        QByteArray unfinished = tinyWav(100);
+        qToLittleEndian<quint32>(0, unfinished.data() + 4);
+        qToLittleEndian<quint32>(0, unfinished.data() + 40);
+        QCOMPARE(soundfile::decode(unfinished)->frames(), 2205);
     }
 
-    void wavRefusesWhatItCannotPlay()
+    void soundFilesThatCannotBePlayed_data()
     {
-        QVERIFY(!wav::decode(QByteArray("not a wave file at all")));
-        QByteArray adpcm = tinyWav(10);
-        qToLittleEndian<quint16>(2, adpcm.data() + 20); // compressed encoding
-        QVERIFY(!wav::decode(adpcm));
-        QVERIFY(!wav::decode(tinyWav(10).left(30))); // cut inside the header
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("fault");
+        QByteArray unknownEncoding = tinyWav(10);
+        qToLittleEndian<quint16>(0x4242, unknownEncoding.data() + 20);
+        QByteArray noSamples = tinyWav(10).left(44);
+        qToLittleEndian<quint32>(0, noSamples.data() + 40);
+        QTest::newRow("text") << QByteArray("not a wave file at all") << int(soundfile::Fault::NotWav);
+        QTest::newRow("RIFF but not WAVE") << QByteArray("RIFF\x04\0\0\0AVI ") << int(soundfile::Fault::NotWav);
+        QTest::newRow("unknown encoding") << unknownEncoding << int(soundfile::Fault::Unreadable);
+        QTest::newRow("cut inside the header") << tinyWav(10).left(30) << int(soundfile::Fault::Unreadable);
+        QTest::newRow("no samples") << noSamples << int(soundfile::Fault::NoSound);
+    }
+    void soundFilesThatCannotBePlayed()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, fault);
+        const soundfile::Reading r = soundfile::read(file);
+        QCOMPARE(int(r.fault), fault);
+        QVERIFY(r.pcm.data.isEmpty());
+        QVERIFY(!soundfile::decode(file));
+    }
+
+    void aFlacFileNamedWavIsNotWav()
+    {
+        QTemporaryDir dir;
+        QString why;
+        const QString path = dir.filePath("tone.flac");
+        QVERIFY2(soxTone(path, {"-t", "flac"}, 100, 500, 16000, &why), qPrintable(why));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(int(soundfile::read(f.readAll()).fault), int(soundfile::Fault::NotWav));
     }
 
     void picturesAreRecognisedByTheirContent()
@@ -398,7 +490,10 @@ private slots:
         // (20, 40) to (50, 70), one pixel.
         new Line(back, QPoint(300, 600), QPoint(750, 1050), 1, Qt::blue);
         // A box of 60 x 40 at (80, 30): a circle 40 across, centred at (110, 50).
-        new Circle(back, QRect(1200, 450, 900, 600), 3, Qt::red);
+        auto* circle = new Shape(back, Shape::Kind::Circle);
+        circle->setBorderWidth(3);
+        circle->setBorderColor(Qt::red);
+        tw::place(circle, 1200, 450, 900, 600);
         QCOMPARE(wide->from(), QPoint(150, 300));
         QCOMPARE(wide->lineWidth(), 8);
 

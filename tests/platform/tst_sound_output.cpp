@@ -13,30 +13,6 @@
 #include <sys/stat.h>
 
 namespace {
-// A faint low hum keeps the sink busy, so its monitor runs in real time from
-// the start instead of waking up late on the first sound.
-class Hum {
-public:
-    explicit Hum(const QString& folder)
-    {
-        const QString path = folder + QStringLiteral("/hum.wav");
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(toneWav(60000, 150, 16000, 1, 16, 0.01));
-        f.close();
-        p_.start(QStringLiteral("paplay"), {path});
-        p_.waitForStarted(3000);
-    }
-    ~Hum()
-    {
-        p_.kill();
-        p_.waitForFinished(3000);
-    }
-
-private:
-    QProcess p_;
-};
-
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
     const QString path = dir.filePath(name);

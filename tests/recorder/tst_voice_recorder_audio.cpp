@@ -9,7 +9,7 @@
 #include "fixtures.h"
 #include "loopback.h"
 #include "platform/sound_player.h"
-#include "platform/wav.h"
+#include "platform/sound_file.h"
 #include "recorder/voice_recorder.h"
 #include "recorder/zarvo_sound.h"
 #include "testkit.h"
@@ -149,8 +149,8 @@ private slots:
         QFile file(qEnvironmentVariable("PW_APP_DIR") + QStringLiteral("/Sounds/Fruit1/Fruit10.wav"));
         if (!file.open(QIODevice::ReadOnly))
             QSKIP("the generated recordings are not built");
-        const std::optional<wav::Pcm> word = wav::decode(file.readAll());
-        QVERIFY(word && word->sample == wav::Sample::Int16);
+        const std::optional<soundfile::Pcm> word = soundfile::decode(file.readAll());
+        QVERIFY(word && word->sample == soundfile::Sample::Int16);
 
         SoundPlayer::install(nullptr); // the program's own player, heard on the sink
         VoiceRecorder& r = loopRecorder();

@@ -1,6 +1,6 @@
 #include "audio_probe.h"
 
-#include "platform/wav.h"
+#include "platform/sound_file.h"
 
 #include <QFile>
 #include <QThread>
@@ -17,6 +17,23 @@ bool serverAnswers()
 } // namespace
 
 AudioTestServer::~AudioTestServer() { kill(); }
+
+Hum::Hum(const QString& folder)
+{
+    const QString path = folder + QStringLiteral("/hum.wav");
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(toneWav(60000, 150, 16000, 1, 16, 0.01));
+    f.close();
+    p_.start(QStringLiteral("paplay"), {path});
+    p_.waitForStarted(3000);
+}
+
+Hum::~Hum()
+{
+    p_.kill();
+    p_.waitForFinished(3000);
+}
 
 bool AudioTestServer::start(QString* why)
 {
@@ -171,10 +188,10 @@ double firstSoundMs(const std::vector<qint16>& s, std::size_t from, int threshol
 
 QByteArray toneWav(int milliseconds, double frequency, int rate, int channels, int bits, double amplitude)
 {
-    wav::Pcm pcm;
+    soundfile::Pcm pcm;
     pcm.sampleRate = rate;
     pcm.channels = channels;
-    pcm.sample = bits == 8 ? wav::Sample::UInt8 : bits == 32 ? wav::Sample::Float : wav::Sample::Int16;
+    pcm.sample = bits == 8 ? soundfile::Sample::UInt8 : bits == 32 ? soundfile::Sample::Float : soundfile::Sample::Int16;
     const qint64 frames = qint64(rate) * milliseconds / 1000;
     pcm.data.resize(frames * channels * pcm.bytesPerSample());
     char* out = pcm.data.data();
@@ -182,13 +199,46 @@ QByteArray toneWav(int milliseconds, double frequency, int rate, int channels, i
         const double v = amplitude * std::sin(2 * M_PI * frequency * double(i) / rate);
         for (int c = 0; c < channels; ++c) {
             switch (pcm.sample) {
-            case wav::Sample::UInt8: *out = char(quint8(128 + std::lround(127 * v))); break;
-            case wav::Sample::Int16: qToLittleEndian(qint16(std::lround(32767 * v)), out); break;
-            case wav::Sample::Float: qToLittleEndian(float(v), out); break;
-            case wav::Sample::Int32: qToLittleEndian(qint32(std::lround(2147483647.0 * v)), out); break;
+            case soundfile::Sample::UInt8: *out = char(quint8(128 + std::lround(127 * v))); break;
+            case soundfile::Sample::Int16: qToLittleEndian(qint16(std::lround(32767 * v)), out); break;
+            case soundfile::Sample::Float: qToLittleEndian(float(v), out); break;
+            case soundfile::Sample::Int32: qToLittleEndian(qint32(std::lround(2147483647.0 * v)), out); break;
             }
             out += pcm.bytesPerSample();
         }
     }
-    return wav::encode(pcm);
+    return soundfile::encode(pcm);
+}
+
+const std::vector<WavEncoding>& everyWavEncoding()
+{
+    static const std::vector<WavEncoding> all = {
+        {"8-bit PCM", {"-b", "8", "-e", "unsigned-integer"}},
+        {"16-bit PCM", {"-b", "16", "-e", "signed-integer"}},
+        {"24-bit PCM", {"-b", "24", "-e", "signed-integer"}},
+        {"32-bit PCM", {"-b", "32", "-e", "signed-integer"}},
+        {"32-bit float", {"-b", "32", "-e", "floating-point"}},
+        {"IMA ADPCM", {"-e", "ima-adpcm"}},
+        {"Microsoft ADPCM", {"-e", "ms-adpcm"}},
+        {"\u00B5-law", {"-e", "u-law"}},
+        {"A-law", {"-e", "a-law"}},
+    };
+    return all;
+}
+
+bool soxTone(const QString& path, const QStringList& encoding, int milliseconds, double frequency, int rate,
+             QString* why)
+{
+    QProcess sox;
+    QStringList args = {"-n", "-r", QString::number(rate), "-c", "1"};
+    args << encoding;
+    if (!encoding.contains(QStringLiteral("-t")))
+        args << "-t" << "wav";
+    args << path << "synth" << QString::number(milliseconds / 1000.0) << "sine"
+         << QString::number(frequency) << "vol" << "0.5";
+    sox.start(QStringLiteral("sox"), args);
+    const bool ok = sox.waitForFinished(10000) && sox.exitStatus() == QProcess::NormalExit && sox.exitCode() == 0;
+    if (!ok && why)
+        *why = QStringLiteral("sox %1: %2").arg(args.join(' '), QString::fromLocal8Bit(sox.readAllStandardError()));
+    return ok;
 }

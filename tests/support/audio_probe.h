@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -24,6 +25,18 @@ private:
     bool launch(QString* why);
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QProcess> server_;
+};
+
+// A faint low hum on the sink while it lives: it keeps the sink busy, so its
+// monitor runs in real time from the start instead of waking up late on the
+// first sound.
+class Hum {
+public:
+    explicit Hum(const QString& folder);
+    ~Hum();
+
+private:
+    QProcess p_;
 };
 
 // Records the sink's monitor as 16-bit mono at Rate.
@@ -52,3 +65,16 @@ double firstSoundMs(const std::vector<qint16>& s, std::size_t from = 0, int thre
 // A WAV file image of a sine tone in the given format (bits 8, 16 or 32 for float).
 QByteArray toneWav(int milliseconds, double frequency, int rate, int channels, int bits = 16,
                    double amplitude = 0.3);
+
+// The WAV encodings recorders write, as sox is told to write them.
+struct WavEncoding {
+    const char* name;     // as the program's sound files name it
+    QStringList soxArgs;  // sox's output options for it
+};
+const std::vector<WavEncoding>& everyWavEncoding();
+
+// Writes a sine tone of amplitude 0.5 to path with sox, in the given
+// encoding (WAV unless it names another type with -t); false, with sox's
+// complaint in *why, when sox fails.
+bool soxTone(const QString& path, const QStringList& encoding, int milliseconds, double frequency, int rate,
+             QString* why = nullptr);

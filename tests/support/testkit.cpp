@@ -8,7 +8,7 @@
 #include "platform/modal_host.h"
 #include "platform/random.h"
 #include "platform/timer.h"
-#include "platform/wav.h"
+#include "platform/sound_file.h"
 #include "recorder/voice_recorder.h"
 
 #include <QAbstractButton>
@@ -115,15 +115,15 @@ QByteArray pictureFile(int width, int height, const QColor& colour, const char* 
 
 QByteArray tinyWav(int milliseconds, int frequency, int amplitude)
 {
-    wav::Pcm pcm;
+    soundfile::Pcm pcm;
     pcm.sampleRate = 22050;
     pcm.channels = 1;
-    pcm.sample = wav::Sample::Int16;
+    pcm.sample = soundfile::Sample::Int16;
     const int frames = pcm.sampleRate * milliseconds / 1000;
     pcm.data.resize(frames * 2);
     for (int i = 0; i < frames; ++i) {
         const auto v = qint16(amplitude * std::sin(2 * M_PI * frequency * i / pcm.sampleRate));
         qToLittleEndian(v, pcm.data.data() + 2 * i);
     }
-    return wav::encode(pcm);
+    return soundfile::encode(pcm);
 }

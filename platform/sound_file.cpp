@@ -1,0 +1,270 @@
+#include "platform/sound_file.h"
+
+#include <sndfile.h>
+
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace soundfile {
+namespace {
+
+// A file image in memory that libsndfile reads from or writes into.
+struct Memory {
+    QByteArray bytes;
+    sf_count_t pos = 0;
+};
+
+sf_count_t memLength(void* user) { return static_cast<Memory*>(user)->bytes.size(); }
+
+sf_count_t memSeek(sf_count_t offset, int whence, void* user)
+{
+    auto* m = static_cast<Memory*>(user);
+    const sf_count_t base = whence == SEEK_CUR ? m->pos : whence == SEEK_END ? m->bytes.size() : 0;
+    m->pos = std::max<sf_count_t>(0, base + offset);
+    return m->pos;
+}
+
+sf_count_t memRead(void* to, sf_count_t count, void* user)
+{
+    auto* m = static_cast<Memory*>(user);
+    const sf_count_t n = std::clamp<sf_count_t>(m->bytes.size() - m->pos, 0, count);
+    std::memcpy(to, m->bytes.constData() + m->pos, std::size_t(n));
+    m->pos += n;
+    return n;
+}
+
+sf_count_t memWrite(const void* from, sf_count_t count, void* user)
+{
+    auto* m = static_cast<Memory*>(user);
+    if (m->pos + count > m->bytes.size())
+        m->bytes.resize(qsizetype(m->pos + count), '\0');
+    std::memcpy(m->bytes.data() + m->pos, from, std::size_t(count));
+    m->pos += count;
+    return count;
+}
+
+sf_count_t memTell(void* user) { return static_cast<Memory*>(user)->pos; }
+
+SF_VIRTUAL_IO memoryIo() { return {memLength, memSeek, memRead, memWrite, memTell}; }
+
+bool isWaveForm(const QByteArray& file)
+{
+    return file.size() >= 12 && (file.startsWith("RIFF") || file.startsWith("RIFX") || file.startsWith("RF64"))
+           && file.mid(8, 4) == "WAVE";
+}
+
+// A recorder that stopped before it could write its lengths, or a program
+// that streamed its header before it knew them, leaves a data chunk of size
+// 0 with the samples after it. libsndfile would read no sound there; we give
+// it the length the samples really have.
+void repairUnfinishedLength(QByteArray& file)
+{
+    if (!file.startsWith("RIFF"))
+        return;
+    qsizetype pos = 12;
+    while (pos + 8 <= file.size()) {
+        const quint32 size = qFromLittleEndian<quint32>(file.constData() + pos + 4);
+        if (file.mid(pos, 4) == "data") {
+            const qsizetype rest = file.size() - pos - 8;
+            if (size == 0 && rest > 0)
+                qToLittleEndian<quint32>(quint32(std::min<qsizetype>(rest, 0x7FFFFFFF)), file.data() + pos + 4);
+            return;
+        }
+        pos += 8 + qsizetype(size) + (size & 1);
+    }
+}
+
+QString encodingName(int format)
+{
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_PCM_S8: return QStringLiteral("8-bit PCM");
+    case SF_FORMAT_PCM_16: return QStringLiteral("16-bit PCM");
+    case SF_FORMAT_PCM_24: return QStringLiteral("24-bit PCM");
+    case SF_FORMAT_PCM_32: return QStringLiteral("32-bit PCM");
+    case SF_FORMAT_FLOAT: return QStringLiteral("32-bit float");
+    case SF_FORMAT_DOUBLE: return QStringLiteral("64-bit float");
+    case SF_FORMAT_ULAW: return QStringLiteral("µ-law");
+    case SF_FORMAT_ALAW: return QStringLiteral("A-law");
+    case SF_FORMAT_IMA_ADPCM: return QStringLiteral("IMA ADPCM");
+    case SF_FORMAT_MS_ADPCM: return QStringLiteral("Microsoft ADPCM");
+    case SF_FORMAT_GSM610: return QStringLiteral("GSM 6.10");
+    case SF_FORMAT_G721_32: return QStringLiteral("G.721 ADPCM");
+    case SF_FORMAT_G723_24:
+    case SF_FORMAT_G723_40: return QStringLiteral("G.723 ADPCM");
+    case SF_FORMAT_MPEG_LAYER_III: return QStringLiteral("MP3");
+    default: return {};
+    }
+}
+
+int bitsOf(int format)
+{
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_PCM_S8: return 8;
+    case SF_FORMAT_PCM_16: return 16;
+    case SF_FORMAT_PCM_24: return 24;
+    case SF_FORMAT_PCM_32:
+    case SF_FORMAT_FLOAT: return 32;
+    case SF_FORMAT_DOUBLE: return 64;
+    default: return 0;
+    }
+}
+
+// More than 16 bits of detail are kept as float; everything else fits 16 bits.
+bool wide(int format)
+{
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_24:
+    case SF_FORMAT_PCM_32:
+    case SF_FORMAT_FLOAT:
+    case SF_FORMAT_DOUBLE: return true;
+    default: return false;
+    }
+}
+
+template <typename T, typename ReadFrames>
+QByteArray readAll(SNDFILE* sf, int channels, ReadFrames readFrames)
+{
+    constexpr sf_count_t Block = 4096;
+    std::vector<T> block(std::size_t(Block * channels));
+    QByteArray out;
+    for (;;) {
+        const sf_count_t n = readFrames(sf, block.data(), Block);
+        if (n <= 0)
+            break;
+        out.append(reinterpret_cast<const char*>(block.data()), qsizetype(n * channels * sf_count_t(sizeof(T))));
+    }
+    return out;
+}
+
+} // namespace
+
+int Pcm::bytesPerSample() const
+{
+    switch (sample) {
+    case Sample::UInt8: return 1;
+    case Sample::Int16: return 2;
+    case Sample::Int32:
+    case Sample::Float: return 4;
+    }
+    return 2;
+}
+
+qint64 Pcm::frames() const
+{
+    const int frame = bytesPerSample() * channels;
+    return frame > 0 ? data.size() / frame : 0;
+}
+
+double Pcm::peak() const
+{
+    const char* d = data.constData();
+    const qsizetype n = data.size() / bytesPerSample();
+    double top = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        double v = 0;
+        switch (sample) {
+        case Sample::UInt8: v = (double(quint8(d[i])) - 128.0) / 128.0; break;
+        case Sample::Int16: { qint16 s; std::memcpy(&s, d + 2 * i, 2); v = s / 32768.0; break; }
+        case Sample::Int32: { qint32 s; std::memcpy(&s, d + 4 * i, 4); v = s / 2147483648.0; break; }
+        case Sample::Float: { float s; std::memcpy(&s, d + 4 * i, 4); v = s; break; }
+        }
+        top = std::max(top, std::abs(v));
+    }
+    return top;
+}
+
+Reading read(const QByteArray& file)
+{
+    Reading r;
+    if (!isWaveForm(file)) {
+        r.fault = Fault::NotWav;
+        return r;
+    }
+    Memory mem{file, 0};
+    repairUnfinishedLength(mem.bytes);
+    SF_VIRTUAL_IO io = memoryIo();
+    SF_INFO info{};
+    SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &mem);
+    if (!sf) {
+        r.fault = Fault::Unreadable;
+        return r;
+    }
+    const int type = info.format & SF_FORMAT_TYPEMASK;
+    if (type != SF_FORMAT_WAV && type != SF_FORMAT_WAVEX && type != SF_FORMAT_RF64) {
+        sf_close(sf);
+        r.fault = Fault::NotWav;
+        return r;
+    }
+    r.encoding = encodingName(info.format);
+    r.bits = bitsOf(info.format);
+    r.pcm.sampleRate = info.samplerate;
+    r.pcm.channels = info.channels;
+    if (wide(info.format)) {
+        r.pcm.sample = Sample::Float;
+        r.pcm.data = readAll<float>(sf, info.channels, sf_readf_float);
+    } else {
+        r.pcm.sample = Sample::Int16;
+        r.pcm.data = readAll<short>(sf, info.channels, sf_readf_short);
+    }
+    sf_close(sf);
+    if (info.channels <= 0 || info.samplerate <= 0)
+        r.fault = Fault::Unreadable;
+    else if (r.pcm.data.isEmpty())
+        r.fault = Fault::NoSound;
+    if (r.fault != Fault::None)
+        r.pcm = {};
+    return r;
+}
+
+std::optional<Pcm> decode(const QByteArray& file)
+{
+    Reading r = read(file);
+    if (r.fault != Fault::None)
+        return std::nullopt;
+    return std::move(r.pcm);
+}
+
+QByteArray encode(const Pcm& pcm)
+{
+    SF_INFO info{};
+    info.samplerate = pcm.sampleRate;
+    info.channels = pcm.channels;
+    switch (pcm.sample) {
+    case Sample::UInt8: info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_U8; break;
+    case Sample::Int16: info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16; break;
+    case Sample::Int32: info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_32; break;
+    case Sample::Float: info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT; break;
+    }
+    Memory mem;
+    SF_VIRTUAL_IO io = memoryIo();
+    SNDFILE* sf = sf_open_virtual(&io, SFM_WRITE, &info, &mem);
+    if (!sf)
+        return {};
+    // Written byte for byte: no scaling, no clipping, no peak chunk.
+    sf_command(sf, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
+    const sf_count_t frames = pcm.frames();
+    bool ok = true;
+    if (pcm.sample == Sample::UInt8) {
+        // Widened to 16 bits; libsndfile writes them back as unsigned bytes.
+        std::vector<short> wider(std::size_t(frames * pcm.channels));
+        for (std::size_t i = 0; i < wider.size(); ++i)
+            wider[i] = short((int(quint8(pcm.data[qsizetype(i)])) - 128) << 8);
+        ok = sf_writef_short(sf, wider.data(), frames) == frames;
+    } else if (pcm.sample == Sample::Int16) {
+        ok = sf_writef_short(sf, reinterpret_cast<const short*>(pcm.data.constData()), frames) == frames;
+    } else if (pcm.sample == Sample::Int32) {
+        ok = sf_writef_int(sf, reinterpret_cast<const int*>(pcm.data.constData()), frames) == frames;
+    } else {
+        ok = sf_writef_float(sf, reinterpret_cast<const float*>(pcm.data.constData()), frames) == frames;
+    }
+    if (sf_close(sf) != 0 || !ok)
+        return {};
+    return mem.bytes;
+}
+
+} // namespace soundfile

@@ -1,0 +1,51 @@
+#pragma once
+// Sound files, read and written through libsndfile.
+//
+// The program plays WAV files (RIFF, RIFX or RF64 with a WAVE form) in every
+// encoding libsndfile decodes: 8, 16, 24 and 32-bit PCM, float, IMA and
+// Microsoft ADPCM, µ-law, A-law, GSM and more, as recorders make them. The
+// samples come out in a format every output takes: 16-bit, or float where
+// the file holds more than 16 bits.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace soundfile {
+
+enum class Sample { UInt8, Int16, Int32, Float };
+
+struct Pcm {
+    int sampleRate = 0;
+    int channels = 0;
+    Sample sample = Sample::Int16;
+    QByteArray data; // interleaved frames, in the machine's byte order
+    int bytesPerSample() const;
+    qint64 frames() const;
+    // The loudest sample, from 0 (silence) to 1 (full scale).
+    double peak() const;
+};
+
+enum class Fault {
+    None,
+    NotWav,      // not a WAV file at all
+    Unreadable,  // a WAV file in an encoding that cannot be decoded, or damaged
+    NoSound,     // a WAV file without a single sample
+};
+
+struct Reading {
+    Fault fault = Fault::None;
+    QString encoding; // e.g. "16-bit PCM", "IMA ADPCM"; empty when unknown
+    int bits = 0;     // bits a sample of PCM or float; 0 for the compressed encodings
+    Pcm pcm;          // the samples when there is no fault
+};
+
+// Everything a WAV file image holds, or why it cannot be played.
+Reading read(const QByteArray& file);
+// The samples, or nothing when read() finds a fault.
+std::optional<Pcm> decode(const QByteArray& file);
+
+// A WAV file image of the samples: 8, 16 or 32-bit PCM or 32-bit float, as
+// the samples are.
+QByteArray encode(const Pcm& pcm);
+
+} // namespace soundfile

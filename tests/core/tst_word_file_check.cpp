@@ -1,0 +1,256 @@
+// The checker of own word files against small fixture folders: what it
+// reports for each, its verdict (the exit status), and the program's own
+// loader giving the same verdict on the same folder.
+#include "fixtures.h"
+
+#include "../support/testkit.h"
+#include "app/word_file_check.h"
+#include "core/own_file_loader.h"
+#include "core/own_file_path.h"
+#include "core/shared.h"
+#include "platform/random.h"
+#include "platform/sound_file.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QtEndian>
+
+namespace {
+
+const QList<QByteArray> Animals = {"a cat", "a dog", "a cow", "a pig", "a hen", "a fox", "an owl", "a bee", "a rat"};
+
+// A folder with the word file "animals.txt" (CR LF lines), a picture and a
+// recording for every entry, changed as a row asks.
+class Fixture {
+public:
+    explicit Fixture(const QList<QByteArray>& words) : words_(words)
+    {
+        write("animals.txt", words.join("\r\n") + "\r\n");
+        for (int n = 0; n < words.size(); ++n) {
+            write(QStringLiteral("animals%1.jpg").arg(n), fixture::jpeg());
+            write(QStringLiteral("animals%1.wav").arg(n), tinyWav(200, 440 + 40 * n, 8000));
+        }
+    }
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(dir_.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void remove(const QString& name) { QVERIFY(QFile::remove(dir_.filePath(name))); }
+    QString path(const QString& name = QStringLiteral("animals.txt")) const { return dir_.filePath(name); }
+    int entries() const { return int(words_.size()); }
+
+private:
+    QTemporaryDir dir_;
+    QList<QByteArray> words_;
+};
+
+QList<QByteArray> numbered(int count)
+{
+    QList<QByteArray> out;
+    for (int n = 0; n < count; ++n)
+        out << "word" + QByteArray::number(n);
+    return out;
+}
+
+// The fixture of a row, by its name.
+void build(const QString& row, std::unique_ptr<Fixture>& f, QString* file)
+{
+    *file = QStringLiteral("animals.txt");
+    if (row == "too few entries") {
+        f = std::make_unique<Fixture>(Animals.mid(0, 8));
+    } else if (row == "too many entries") {
+        f = std::make_unique<Fixture>(numbered(102));
+    } else if (row == "UTF-8 file with accents") {
+        f = std::make_unique<Fixture>(QList<QByteArray>{"un caf\xC3\xA9", "\xC3\xBC" "ber", "ni\xC3\xB1o", "gar\xC3\xA7on",
+                                                        "cr\xC3\xA8me", "l\xE2\x80\x99\xC3\xA9t\xC3\xA9", "a\xC3\xAF", "\xC3\xA0", "\xC3\xA9l\xC3\xA8ve"});
+    } else if (row == "word too long for Hangman") {
+        QList<QByteArray> words = Animals;
+        words[3] = "a hippopotamus calf";
+        f = std::make_unique<Fixture>(words);
+    } else if (row == "blank and repeated entries") {
+        QList<QByteArray> words = Animals;
+        words[5] = "";
+        words[7] = "A Cat";
+        f = std::make_unique<Fixture>(words);
+    } else {
+        f = std::make_unique<Fixture>(Animals);
+    }
+
+    if (row == "missing picture")
+        f->remove("animals4.jpg");
+    if (row == "picture named in other letters") {
+        f->remove("animals4.jpg");
+        f->write("Animals4.JPG", fixture::jpeg());
+    }
+    if (row == "non-JPEG renamed .jpg")
+        f->write("animals6.jpg", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< >>\nendobj\ntrailer\n<< >>\n%%EOF\n");
+    if (row == "PNG renamed .jpg")
+        f->write("animals6.jpg", pictureFile(25, 18, Qt::blue, "PNG"));
+    if (row == "text file renamed .wav")
+        f->write("animals2.wav", "This is where the recording of a cow should be.\n");
+    if (row == "silent recording")
+        f->write("animals1.wav", tinyWav(200, 440, 0));
+    if (row == "no recordings")
+        for (int n = 0; n < f->entries(); ++n)
+            f->remove(QStringLiteral("animals%1.wav").arg(n));
+    if (row == "name not ending in .txt") {
+        f->write("animals.csv", Animals.join("\r\n"));
+        *file = QStringLiteral("animals.csv");
+    }
+    if (row == "a folder named .txt") {
+        QDir(f->path("")).mkdir("folder.txt");
+        *file = QStringLiteral("folder.txt");
+    }
+}
+
+QStringList problems(const wordcheck::Report& r)
+{
+    QStringList out;
+    for (const wordcheck::Problem& p : r.problems)
+        out << (p.entry < 0 ? QStringLiteral("file") : QString::number(p.entry)) + QStringLiteral(": ") + p.text;
+    return out;
+}
+
+const QString WhenDrawn = QStringLiteral(" (the file is refused whenever this word is drawn)");
+} // namespace
+
+class WordFileCheckTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fixtures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("loaderMessage"); // empty: the loader takes the file
+        const QString invalid = ownfile::InvalidFile, noPicture = ownfile::PicturesNotFound;
+        QTest::newRow("good file") << 0 << QStringList{} << "";
+        QTest::newRow("too few entries") << 2 << QStringList{"file: only 8 entries: a word file needs at least 9"} << invalid;
+        QTest::newRow("too many entries") << 2 << QStringList{"file: 102 entries: a word file may hold at most 101"} << invalid;
+        QTest::newRow("missing picture") << 2 << QStringList{"4: picture \"animals4.jpg\" is missing" + WhenDrawn} << noPicture;
+        QTest::newRow("picture named in other letters")
+            << 2 << QStringList{"4: picture \"animals4.jpg\" is missing: there is \"Animals4.JPG\", but letter case counts" + WhenDrawn}
+            << noPicture;
+        QTest::newRow("non-JPEG renamed .jpg")
+            << 2 << QStringList{"6: picture \"animals6.jpg\" is not a JPEG picture: it is a PDF document" + WhenDrawn} << noPicture;
+        // The program shows it, so it is no problem.
+        QTest::newRow("PNG renamed .jpg") << 0 << QStringList{} << "";
+        QTest::newRow("text file renamed .wav")
+            << 1 << QStringList{"2: recording \"animals2.wav\" is not a WAV file: it is a plain text document"} << "";
+        QTest::newRow("silent recording") << 1 << QStringList{"1: recording \"animals1.wav\" is silent"} << "";
+        QTest::newRow("no recordings") << 1 << QStringList{"file: no recordings beside it (\"animals0.wav\" to \"animals8.wav\"): every word is silent"} << "";
+        QTest::newRow("UTF-8 file with accents") << 0 << QStringList{} << "";
+        QTest::newRow("word too long for Hangman") << 1 << QStringList{"3: too long for Hangman's word line"} << "";
+        QTest::newRow("blank and repeated entries")
+            << 1
+            << QStringList{"5: the entry is blank: a game would show an empty word", "7: the same word as entry 0"} << "";
+        QTest::newRow("name not ending in .txt")
+            << 2 << QStringList{"file: the name does not end in \".txt\": the program opens word files of that name only"} << invalid;
+        QTest::newRow("a folder named .txt") << 2 << QStringList{"file: this is a folder, not a word file"} << invalid;
+    }
+
+    void fixtures()
+    {
+        QFETCH(int, status);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, loaderMessage);
+        std::unique_ptr<Fixture> f;
+        QString file;
+        build(QString::fromLatin1(QTest::currentDataTag()), f, &file);
+
+        const wordcheck::Report report = wordcheck::check(f->path(file));
+        QCOMPARE(problems(report), expected);
+        QCOMPARE(int(report.verdict()), status);
+
+        // The program, as the topic chooser hands it the file: nine entries
+        // drawn in file order, so a fault of any of them shows.
+        TestWorld world;
+        QStringList messages;
+        fixture::noteMessages(world, &messages);
+        std::vector<double> draws;
+        const int n = std::max(report.entries, 1);
+        for (int k = 0; k < 9; ++k)
+            draws.push_back((k + 0.5) / n);
+        Random::setSequence(draws);
+        shared().WordFilePath = ownfile::wordFilePath(f->path(file));
+        QCOMPARE(ownfile::loadOwnFile(), loaderMessage.isEmpty());
+        QCOMPARE(messages, loaderMessage.isEmpty() ? QStringList{} : QStringList{loaderMessage + "|Pindlewick"});
+        if (QTest::currentDataTag() == QByteArray("UTF-8 file with accents")) {
+            QCOMPARE(report.encoding, fields::Encoding::Utf8);
+            QCOMPARE(shared().TopicWords[0], QStringLiteral("un caf\u00E9"));
+            QCOMPARE(shared().TopicWords[5], QStringLiteral("l'\u00E9t\u00E9"));
+            QCOMPARE(shared().TopicWordsUpper[4], QStringLiteral("CR\u00C8ME"));
+        }
+    }
+
+    // Characters no font here can draw, and codes that draw nothing.
+    void charactersThatCannotBeShown()
+    {
+        QList<QByteArray> words = Animals;
+        words[1] = "a d\x81g";                    // a code Windows-1252 leaves undefined
+        words[2] = "\"a\tcow\"";                  // a tab kept inside quotes
+        Fixture f(words);
+        const wordcheck::Report r = wordcheck::check(f.path());
+        QCOMPARE(r.encoding, fields::Encoding::Windows1252);
+        QCOMPARE(problems(r), (QStringList{"1: U+0081 cannot be shown", "2: U+0009 cannot be shown"}));
+        QCOMPARE(r.verdict(), wordcheck::Verdict::Warnings);
+
+        QList<QByteArray> utf8 = Animals;
+        utf8[4] = "a h\xCD\xB8n";         // U+0378, no character at all
+        utf8[5] = "a f\xF3\xB0\x80\x80x"; // private use
+        utf8[6] = "a \xF0\x9F\xA6\x89";   // an owl emoji: the emoji font draws it
+        Fixture g(utf8);
+        QCOMPARE(problems(wordcheck::check(g.path())), (QStringList{"4: U+0378 cannot be shown", "5: U+F0000 cannot be shown"}));
+    }
+
+    // A recording the output cannot take, and one that holds no samples.
+    void recordingsThatCannotBePlayed()
+    {
+        Fixture f(Animals);
+        QByteArray header = tinyWav(200).left(44);
+        qToLittleEndian<quint32>(0, header.data() + 40);
+        f.write("animals3.wav", header);
+        const soundfile::Pcm tone{22050, 9, soundfile::Sample::Int16, QByteArray(9 * 2 * 100, '\x10')};
+        f.write("animals5.wav", soundfile::encode(tone));
+        QCOMPARE(problems(wordcheck::check(f.path())),
+                 (QStringList{"3: recording \"animals3.wav\" holds no sound",
+                              "5: recording \"animals5.wav\" (22050 Hz, 9 channels) cannot be played: "
+                              "save it again as mono or stereo at 22050 Hz"}));
+    }
+
+    void reportAsText()
+    {
+        Fixture f(Animals);
+        f.remove("animals4.jpg");
+        f.write("animals2.wav", "not a sound");
+        const QString path = f.path();
+        QCOMPARE(wordcheck::lines(wordcheck::check(path)),
+                 (QStringList{path + ": 9 entries, read as Windows-1252",
+                              "  entry 2 \"a cow\": recording \"animals2.wav\" is not a WAV file: it is a plain text document",
+                              "  entry 4 \"a hen\": picture \"animals4.jpg\" is missing" + WhenDrawn,
+                              path + ": refused, 1 problem to mend and 1 warning"}));
+        QCOMPARE(wordcheck::lines(wordcheck::check(f.path("none.txt"))),
+                 (QStringList{f.path("none.txt") + ":", "  there is no such file", f.path("none.txt") + ": refused, 1 problem to mend"}));
+    }
+
+    // Several files: a report each, and the worst verdict as the status.
+    void theStatusIsTheWorstVerdict()
+    {
+        Fixture good(Animals), warned(Animals);
+        warned.remove("animals8.wav");
+        QString text;
+        QTextStream out(&text);
+        QCOMPARE(wordcheck::run({good.path(), warned.path()}, out), 1);
+        QVERIFY(text.contains(good.path() + ": loads and plays in every game\n\n"));
+        QVERIFY(text.endsWith(warned.path() + ": loads, with 1 warning\n"));
+        text.clear();
+        QCOMPARE(wordcheck::run({good.path(), good.path("missing.txt"), warned.path()}, out), 2);
+        QCOMPARE(wordcheck::run({good.path()}, out), 0);
+    }
+};
+
+QTEST_MAIN(WordFileCheckTest)
+#include "tst_word_file_check.moc"
