@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "app/windows.h"
+#include "core/program_folder.h"
 #include "core/windows.h"
 #include "platform/display.h"
 #include "resources/art.h"
@@ -18,11 +19,13 @@ int main(int argc, char* argv[])
     display::endStartGuard();
     QApplication::setApplicationName(QStringLiteral("Pindlewick"));
     QApplication::setOrganizationName(QStringLiteral("Harrowmede"));
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pindlewick"));
     // The close box of a hidden window must not end the run on its own.
     QApplication::setQuitOnLastWindowClosed(false);
 
     app::registerWindows();
-    StartRoutine(QCoreApplication::applicationDirPath());
+    StartRoutine(program_folder::find(QCoreApplication::applicationDirPath()));
     // Every window takes the program's icon; drawn once the menu is up, so it
     // costs nothing on the way to the first picture.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(art::programIcon()); });

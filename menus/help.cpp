@@ -15,6 +15,7 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "platform/window.h"
+#include "resources/art.h"
 #include "resources/polish_pages.h"
 
 #include <QAction>
@@ -267,8 +268,7 @@ void Help::showPage()
 
 void Help::print(const QStringList& lines)
 {
-    QImage page(Picture1->size(), QImage::Format_RGB32);
-    page.fill(Qt::white);
+    QImage page = art::canvas(Picture1->size(), Qt::white);
     QPainter p(&page);
     p.setPen(Qt::black);
     art::printLines(p, lines, pageFont());

@@ -20,7 +20,7 @@ struct Language {
     int flagLeft, flagWidth, flagHeight;
     const char* name; // UTF-8
     int nameLeft, nameWidth;
-    QImage (*draw)(QSize);
+    QImage (*draw)(QSize, qreal); // drawn for the screen's pixel ratio
 };
 constexpr int FlagTop = 240, NameTop = 840, NameHeight = 375;
 const Language Languages[4] = {
@@ -39,7 +39,7 @@ LanguageFlags::LanguageFlags(QWidget* parent, const QColor& back) : QWidget(pare
     for (int i = 0; i < 4; ++i) {
         const Language& l = Languages[i];
         QPushButton* b =
-            makePictureButton(this, l.draw(tw::size(l.flagWidth - 2 * FlagMargin, l.flagHeight - 2 * FlagMargin)));
+            makePictureButton(this, l.draw(tw::size(l.flagWidth - 2 * FlagMargin, l.flagHeight - 2 * FlagMargin), art::pixelRatio()));
         b->setObjectName(QString::fromLatin1(l.flagName));
         b->setFocusPolicy(Qt::StrongFocus);
         tw::place(b, l.flagLeft, FlagTop, l.flagWidth, l.flagHeight);

@@ -100,17 +100,13 @@ Menu::Menu(QWidget* parent)
     connect(Command9, &QPushButton::clicked, this, &Menu::Command9_Click);
 
     // The title picture, cut in four over the front picture.
-    // Drawn at build time; drawn now only if that picture is somehow absent.
-    const QSize titleSize = tw::size(2 * QuarterWidth, 2 * QuarterHeight);
-    QImage title(QStringLiteral(":/title.jpg"));
-    if (title.size() != titleSize)
-        title = art::titlePicture(titleSize);
+    const QImage title = art::builtTitlePicture(tw::size(2 * QuarterWidth, 2 * QuarterHeight));
     for (int i = 0; i < 4; ++i) {
         const QuarterPlace& q = Quarters[i];
         Quarter[i] = new PictureBox(Background, QColor(0xC0, 0xC0, 0xC0));
         Quarter[i]->setObjectName(QStringLiteral("Quarter%1").arg(i));
         tw::place(Quarter[i], q.left, q.top, QuarterWidth, QuarterHeight);
-        const QImage part = title.copy(QRect(QPoint(tw::px(q.left), tw::px(q.top)), tw::size(QuarterWidth, QuarterHeight)));
+        const QImage part = art::cut(title, QRect(QPoint(tw::px(q.left), tw::px(q.top)), tw::size(QuarterWidth, QuarterHeight)));
         if (i == 0) {
             Picture1[0] = nullptr;
             Quarter[0]->setPicture(part);

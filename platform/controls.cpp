@@ -19,7 +19,10 @@ void PictureBox::setPicture(const QImage& image)
 {
     picture_ = image;
     if (fit_ == Fit::Centred) {
-        const int w = tw::fromPx(image.width()), h = tw::fromPx(image.height());
+        // The size it shows at: a picture drawn for a high-density screen
+        // has more pixels than that.
+        const QSize shown = image.deviceIndependentSize().toSize();
+        const int w = tw::fromPx(shown.width()), h = tw::fromPx(shown.height());
         const int roomW = parentWidget() ? tw::width(parentWidget()) : w;
         const int roomH = parentWidget() ? tw::height(parentWidget()) : h;
         tw::place(this, w < roomW ? (roomW - w) / 2 : 0, h < roomH ? (roomH - h) / 2 : 0, w, h);
@@ -50,17 +53,17 @@ void PictureBox::paintEvent(QPaintEvent* e)
     QPainter p(this);
     p.fillRect(e->rect(), back_);
     if (!picture_.isNull()) {
+        // Smooth wherever the picture is scaled: stretched, or a picture
+        // file of ordinary density shown on a high-density screen.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (fit_ == Fit::Stretched) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(rect(), picture_);
         } else {
             p.drawImage(QPoint(0, 0), picture_);
         }
     }
-    if (border_) {
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (border_)
+        drawEdge(p, rect(), Qt::black, Qt::black);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e)
@@ -177,20 +180,13 @@ void ColourButton::paintEvent(QPaintEvent*)
     const QColor dark = sunk ? back_.lighter(160) : back_.darker(170);
     const QColor outer = sunk ? Qt::black : QColor(64, 64, 64);
     // Raised edge: two pixels, light above and to the left, dark below and to the right.
-    p.setPen(outer);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-    p.setPen(light);
-    p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
-    p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
-    p.setPen(dark);
-    p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
-    p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
+    drawEdge(p, r, light, outer);
+    drawEdge(p, r.adjusted(1, 1, -1, -1), QColor(), dark);
 
     const QPoint shift = sunk ? QPoint(1, 1) : QPoint(0, 0);
     const QRect face = r.adjusted(2, 2, -2, -2).translated(shift);
     if (!icon().isNull()) {
-        const QPixmap pm = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const QPixmap pm = icon().pixmap(iconSize(), devicePixelRatioF(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
         p.drawPixmap(QRect(QPoint(0, 0), pm.deviceIndependentSize().toSize()).translated(face.center() - QRect(QPoint(0, 0), pm.deviceIndependentSize().toSize()).center()), pm);
     }
     if (!text().isEmpty()) {
@@ -223,6 +219,20 @@ void ColourButton::keyPressEvent(QKeyEvent* e)
     QPushButton::keyPressEvent(e);
 }
 
+void drawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+{
+    if (r.isEmpty())
+        return;
+    if (topLeft.isValid()) {
+        p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
+    }
+    if (bottomRight.isValid()) {
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+    }
+}
+
 QString elidedName(const QString& name, const QFont& font, int widthPx)
 {
     return QFontMetrics(font).elidedText(name, Qt::ElideRight, std::max(0, widthPx));
@@ -246,7 +256,7 @@ QPushButton* makePictureButton(QWidget* parent, const QImage& picture)
 {
     auto* b = new ColourButton(parent, QColor(0xE0, 0xE0, 0xE0));
     b->setIcon(QIcon(QPixmap::fromImage(picture)));
-    b->setIconSize(picture.size());
+    b->setIconSize(picture.deviceIndependentSize().toSize());
     return b;
 }
 

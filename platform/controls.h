@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cstdint>
 
+class QPainter;
+
 // A picture box: a back colour and a picture, fitted one of three ways.
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -21,6 +23,7 @@ public:
     void setFit(Fit fit) { fit_ = fit; }
     // A single black border line round the box.
     void setBorder(bool on);
+    // A picture with a device pixel ratio (art.h) shows at its logical size.
     void setPicture(const QImage& image);
     // Loads a picture file; false (and no picture) when it cannot be read.
     bool loadPicture(const QString& path);
@@ -110,6 +113,13 @@ private:
     QColor fore_ = Qt::black;
 };
 
+// A frame one logical pixel wide on the outermost pixels of `r`: the top and
+// left edges in `topLeft`, the bottom and right edges (corners included) in
+// `bottomRight`; an invalid colour leaves those edges out. Filled, not
+// stroked: a one-pixel pen line falls half outside its pixels on a screen of
+// twice the density, and the edge would show the colour beyond it.
+void drawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight);
+
 // A name (or any text from a user) shortened with an ellipsis, whole glyphs
 // only, so that it takes at most widthPx in the font: the text around it stays
 // readable and on its box. Labels that show such text use Qt::PlainText.
@@ -120,7 +130,8 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, std::uint32_t b
                         bool bold = false);
 // Sets the back colour of a button made above.
 void setButtonColour(QPushButton* button, std::uint32_t backBgr);
-// A button that shows a picture (flags and the like) centred on its face.
+// A button that shows a picture (flags and the like) centred on its face, at
+// the picture's logical size (drawn for the screen's pixel ratio, it stays sharp).
 QPushButton* makePictureButton(QWidget* parent, const QImage& picture);
 
 // A straight line between two points of its parent (twips), as the gallows

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include "platform/controls.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -74,20 +75,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const QRect r = rect().adjusted(0, 0, -1, -1);
-        p.setPen(QColor(0xF0, 0xF0, 0xF0));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(QColor(0x40, 0x40, 0x40));
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-        const QRect in = r.adjusted(1, 1, -1, -1);
-        p.setPen(Qt::white);
-        p.drawLine(in.topLeft(), in.topRight());
-        p.drawLine(in.topLeft(), in.bottomLeft());
-        p.setPen(QColor(0x80, 0x80, 0x80));
-        p.drawLine(in.bottomLeft(), in.bottomRight());
-        p.drawLine(in.topRight(), in.bottomRight());
+        drawEdge(p, rect(), QColor(0xF0, 0xF0, 0xF0), QColor(0x40, 0x40, 0x40));
+        drawEdge(p, rect().adjusted(1, 1, -1, -1), Qt::white, QColor(0x80, 0x80, 0x80));
     }
 };
 } // namespace

@@ -1,6 +1,6 @@
 // National flags for the English-variant buttons and the language chooser.
-// Band edges are rounded to whole pixels so that the flags stay crisp on the
-// small buttons (60 x 40 px and less).
+// Drawn in device pixels, band edges rounded to whole pixels, so that the
+// flags stay crisp on the small buttons (60 x 40 px and less) at any ratio.
 #include "resources/art.h"
 #include "resources/paintkit.h"
 
@@ -126,33 +126,33 @@ QImage drawAmerican(QSize size)
 
 } // namespace
 
-QImage britishFlag(QSize size)
+QImage britishFlag(QSize size, qreal ratio)
 {
-    return kit::cached("flag-gb", size, drawBritish);
+    return kit::cached("flag-gb", size, ratio, drawBritish);
 }
 
-QImage americanFlag(QSize size)
+QImage americanFlag(QSize size, qreal ratio)
 {
-    return kit::cached("flag-us", size, drawAmerican);
+    return kit::cached("flag-us", size, ratio, drawAmerican);
 }
 
-QImage frenchFlag(QSize size)
+QImage frenchFlag(QSize size, qreal ratio)
 {
-    return kit::cached("flag-fr", size, [](QSize s) {
+    return kit::cached("flag-fr", size, ratio, [](QSize s) {
         return bands(s, {QColor(0x00, 0x55, 0xA4), Qt::white, QColor(0xEF, 0x41, 0x35)}, Qt::Vertical);
     });
 }
 
-QImage germanFlag(QSize size)
+QImage germanFlag(QSize size, qreal ratio)
 {
-    return kit::cached("flag-de", size, [](QSize s) {
+    return kit::cached("flag-de", size, ratio, [](QSize s) {
         return bands(s, {Qt::black, QColor(0xDD, 0x00, 0x00), QColor(0xFF, 0xCE, 0x00)}, Qt::Horizontal);
     });
 }
 
-QImage polishFlag(QSize size)
+QImage polishFlag(QSize size, qreal ratio)
 {
-    return kit::cached("flag-pl", size, [](QSize s) {
+    return kit::cached("flag-pl", size, ratio, [](QSize s) {
         return bands(s, {Qt::white, QColor(0xDC, 0x14, 0x3C)}, Qt::Horizontal);
     });
 }

@@ -6,13 +6,10 @@
 #include <QPixmap>
 
 namespace art {
-namespace {
 
-QImage tile(int px)
+void paintProgramIcon(QPainter& p, int px)
 {
-    QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     // A wooden letter tile seen from the front, its lower edge in shade.
     const qreal m = px * 0.06, radius = px * 0.16;
@@ -32,16 +29,20 @@ QImage tile(int px)
     if (px >= 48) // a star in the corner, as on the title's games box
         p.fillPath(kit::star(QPointF(face.right() - px * 0.14, face.bottom() - px * 0.15), px * 0.08),
                    QColor(0x1E, 0x88, 0xE5));
-    return img;
+    p.restore();
 }
-
-} // namespace
 
 QIcon programIcon()
 {
     QIcon icon;
-    for (int px : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(tile(px)));
+    for (int px : {16, 24, 32, 48, 64, 128, 256}) {
+        QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        paintProgramIcon(p, px);
+        p.end();
+        icon.addPixmap(QPixmap::fromImage(img));
+    }
     return icon;
 }
 

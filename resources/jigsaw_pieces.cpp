@@ -1,5 +1,7 @@
 #include "resources/jigsaw_pieces.h"
 
+#include "resources/paintkit.h"
+
 #include <QColor>
 #include <array>
 #include <cmath>
@@ -115,19 +117,36 @@ const PieceMap& pieceMap()
     return map;
 }
 
-// A pixel of piece i on its own edge: a neighbour is another piece or
-// outside the puzzle.
-bool onEdge(int x, int y)
+// The piece at a point of the puzzle (pixels, any fraction): the straight
+// cuts lie on whole pixels, the tabs are round.
+int pieceAtPoint(double x, double y)
 {
-    const int piece = pieceAt(x, y);
-    return pieceAt(x - 1, y) != piece || pieceAt(x + 1, y) != piece || pieceAt(x, y - 1) != piece
-           || pieceAt(x, y + 1) != piece;
+    if (x < 0 || y < 0 || x >= W || y >= H)
+        return -1;
+    int piece = cellAt(int(x), int(y));
+    for (const Tab& t : Tabs)
+        if (inTab(t, x, y))
+            piece = t.owner;
+    return piece;
 }
 
-QImage blank(QSize size)
+// Drawing a picture of `box` (puzzle pixels) at `ratio`: `inked(x, y, one)`
+// is asked at the centre of every device pixel, in puzzle pixels, with
+// `one` the size of a puzzle pixel's step. At ratio 1 the centres are the
+// puzzle's own pixels, looked up in the map.
+template <typename Inked>
+QImage traced(const QRect& box, qreal ratio, QRgb colour, Inked inked)
 {
-    QImage image(size, QImage::Format_ARGB32);
+    QImage image(kit::deviceSize(box.size(), ratio), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
+    const auto at = [ratio](double x, double y) {
+        return ratio == 1 ? pieceAt(int(std::floor(x)), int(std::floor(y))) : pieceAtPoint(x, y);
+    };
+    for (int v = 0; v < image.height(); ++v)
+        for (int u = 0; u < image.width(); ++u)
+            if (inked(box.x() + (u + 0.5) / ratio, box.y() + (v + 0.5) / ratio, at))
+                image.setPixel(u, v, colour);
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 } // namespace
@@ -147,46 +166,31 @@ int pieceAt(int x, int y)
     return pieceMap()[std::size_t(y)][std::size_t(x)];
 }
 
-QImage cover(int piece)
+QImage cover(int piece, qreal ratio)
 {
-    const QRect box = pixels(boxes(piece).cover);
-    QImage image = blank(box.size());
-    const QRgb green = QColor(0, 0xC0, 0).rgba(); // &H0000C000&
-    for (int v = 0; v < box.height(); ++v)
-        for (int u = 0; u < box.width(); ++u)
-            if (pieceAt(box.x() + u, box.y() + v) == piece)
-                image.setPixel(u, v, green);
-    return image;
+    return traced(pixels(boxes(piece).cover), ratio, QColor(0, 0xC0, 0).rgba(), // &H0000C000&
+                  [piece](double x, double y, auto at) { return at(x, y) == piece; });
 }
 
-QImage outline(int piece)
+QImage outline(int piece, qreal ratio)
 {
-    const QRect box = pixels(boxes(piece).outline);
-    QImage image = blank(box.size());
-    const QRgb black = QColor(Qt::black).rgba();
-    for (int v = 0; v < box.height(); ++v)
-        for (int u = 0; u < box.width(); ++u) {
-            const int x = box.x() + u, y = box.y() + v;
-            if (pieceAt(x, y) == piece && onEdge(x, y))
-                image.setPixel(u, v, black);
-        }
-    return image;
+    // Its own edge: inside the piece, with another piece (or the outside)
+    // one puzzle pixel away.
+    return traced(pixels(boxes(piece).outline), ratio, QColor(Qt::black).rgba(), [piece](double x, double y, auto at) {
+        return at(x, y) == piece
+               && (at(x - 1, y) != piece || at(x + 1, y) != piece || at(x, y - 1) != piece || at(x, y + 1) != piece);
+    });
 }
 
-QImage wholeOutline()
+QImage wholeOutline(qreal ratio)
 {
-    QImage image = blank(QSize(W, H));
-    const QRgb black = QColor(Qt::black).rgba();
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const int piece = pieceAt(x, y);
-            const bool frame = x == 0 || y == 0 || x == W - 1 || y == H - 1;
-            // Each cut once: on the pixel left of it or above it.
-            const bool cut = (x + 1 < W && pieceAt(x + 1, y) != piece) || (y + 1 < H && pieceAt(x, y + 1) != piece);
-            if (frame || cut)
-                image.setPixel(x, y, black);
-        }
-    return image;
+    return traced(QRect(0, 0, W, H), ratio, QColor(Qt::black).rgba(), [](double x, double y, auto at) {
+        const int piece = at(x, y);
+        const bool frame = x < 1 || y < 1 || x > W - 1 || y > H - 1;
+        // Each cut once: on the pixel left of it or above it.
+        const bool cut = (x + 1 < W && at(x + 1, y) != piece) || (y + 1 < H && at(x, y + 1) != piece);
+        return frame || cut;
+    });
 }
 
 } // namespace art::jigsaw

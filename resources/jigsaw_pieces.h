@@ -6,6 +6,8 @@
 // black one-pixel outline, each the size of its own box; the whole outline
 // shows every cut at once. Boxes are in twips, as the window places them;
 // the pictures are in pixels, one to every 15 twips.
+#include "resources/art.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -26,13 +28,17 @@ PieceBoxes boxes(int piece);
 // The piece that pixel (x, y) of the puzzle belongs to: 0..11 (-1 outside).
 int pieceAt(int x, int y);
 
+// The pictures are drawn for a device pixel ratio (art.h): at 2 the round
+// tabs are traced on the finer pixels and the outlines stay one logical
+// pixel wide; at 1 each picture pixel is the puzzle's pixel itself.
+
 // Piece i solid green (&H0000C000&) on a transparent ground, the size of
 // its cover box.
-QImage cover(int piece);
+QImage cover(int piece, qreal ratio = pixelRatio());
 // The black one-pixel outline of piece i (its own edge pixels) on a
 // transparent ground, the size of its outline box.
-QImage outline(int piece);
+QImage outline(int piece, qreal ratio = pixelRatio());
 // Every cut and the frame, one pixel wide, 250 x 180.
-QImage wholeOutline();
+QImage wholeOutline(qreal ratio = pixelRatio());
 
 } // namespace art::jigsaw

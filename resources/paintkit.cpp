@@ -96,18 +96,40 @@ void outlinedText(QPainter& p, const QString& text, const QFont& font, QPointF c
     p.restore();
 }
 
-QImage cached(const char* key, QSize size, const std::function<QImage(QSize)>& draw)
+QSize deviceSize(QSize size, qreal ratio)
+{
+    return QSize(qMax(1, qRound(size.width() * ratio)), qMax(1, qRound(size.height() * ratio)));
+}
+
+QImage canvas(QSize size, qreal ratio, const QColor& fill, QImage::Format format)
+{
+    QImage img(deviceSize(size, ratio), format);
+    img.setDevicePixelRatio(ratio);
+    img.fill(fill);
+    return img;
+}
+
+QImage atRatio(QSize size, qreal ratio, const std::function<QImage(QSize)>& draw)
+{
+    QImage img = draw(deviceSize(size, ratio));
+    img.setDevicePixelRatio(ratio);
+    return img;
+}
+
+QImage cached(const char* key, QSize size, qreal ratio, const std::function<QImage(QSize)>& draw)
 {
     static QMutex mutex;
     static QHash<QString, QImage> store;
-    const QString id = QStringLiteral("%1/%2x%3").arg(QLatin1String(key)).arg(size.width()).arg(size.height());
+    const QSize device = deviceSize(size, ratio);
+    const QString id =
+        QStringLiteral("%1/%2x%3@%4").arg(QLatin1String(key)).arg(device.width()).arg(device.height()).arg(ratio);
     {
         QMutexLocker lock(&mutex);
         const auto it = store.constFind(id);
         if (it != store.constEnd())
             return *it;
     }
-    QImage img = draw(size);
+    QImage img = atRatio(size, ratio, draw);
     QMutexLocker lock(&mutex);
     store.insert(id, img);
     return img;

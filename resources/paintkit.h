@@ -25,8 +25,24 @@ void emoji(QPainter& p, const QString& text, QPointF c, qreal size);
 void outlinedText(QPainter& p, const QString& text, const QFont& font, QPointF c,
                   const QColor& fill, const QColor& outline, qreal outlineWidth);
 
-// Draws once per size and keeps the result: the menu asks for the same
-// pictures each time it is shown. Thread-safe.
-QImage cached(const char* key, QSize size, const std::function<QImage(QSize)>& draw);
+// The number of device pixels a picture of `size` logical pixels needs at
+// `ratio` (at least one each way).
+QSize deviceSize(QSize size, qreal ratio);
+
+// A blank picture of `size` logical pixels for `ratio`, filled with `fill`:
+// a painter on it works in logical pixels (pens, fonts, rectangles), and
+// the result shows at `size` and is sharp at `ratio`. For pictures laid out
+// in logical pixels, such as text at a fixed pixel size.
+QImage canvas(QSize size, qreal ratio, const QColor& fill,
+              QImage::Format format = QImage::Format_ARGB32_Premultiplied);
+
+// A picture that `draw` makes in proportion to the size it is given, made at
+// the device size for `ratio` and then marked with that ratio. For pictures
+// whose every measure follows from their pixel size (flags, the title).
+QImage atRatio(QSize size, qreal ratio, const std::function<QImage(QSize)>& draw);
+
+// atRatio() once per size and ratio, the result kept: the menu asks for the
+// same pictures each time it is shown. Thread-safe.
+QImage cached(const char* key, QSize size, qreal ratio, const std::function<QImage(QSize)>& draw);
 
 } // namespace art::kit

@@ -1,4 +1,5 @@
 #include "resources/polish_labels.h"
+#include "resources/paintkit.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -18,33 +19,34 @@ constexpr QRgb PaleYellow = qRgb(0xFF, 0xFF, 0xE1);
 constexpr int PadX = 4, PadY = 2;
 } // namespace
 
-QImage polishLabel(const QString& text)
+QImage polishLabel(const QString& text, qreal ratio)
 {
     const QFont font = labelFont();
     const QFontMetrics metrics(font);
     const QSize size(metrics.horizontalAdvance(text) + 2 * PadX + 2, metrics.height() + 2 * PadY + 2);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(PaleYellow);
+    QImage image = kit::canvas(size, ratio, Qt::black, QImage::Format_RGB32);
     QPainter p(&image);
+    p.fillRect(QRect(QPoint(0, 0), size).adjusted(1, 1, -1, -1), QColor(PaleYellow));
     p.setPen(Qt::black);
-    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
     p.setFont(font);
     p.drawText(QRect(1 + PadX, 1 + PadY, size.width() - 2 - 2 * PadX, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                text);
     return image;
 }
 
-QImage polishLabel(const QString& text, QSize size)
+QImage polishLabel(const QString& text, QSize size, qreal ratio)
 {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image.fill(PaleYellow);
+    const QRect box(QPoint(0, 0), size.expandedTo(QSize(1, 1)));
+    // The border is the black ground round a filled inside: a drawn line
+    // would fall half outside the picture at some ratios.
+    QImage image = kit::canvas(box.size(), ratio, Qt::black, QImage::Format_RGB32);
     QPainter p(&image);
+    p.fillRect(box.adjusted(1, 1, -1, -1), QColor(PaleYellow));
     p.setPen(Qt::black);
-    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
     // Start at the height the box allows, never above the tooltip size.
     QFont font = labelFont();
-    const int room = image.width() - 2 - 2;
-    int pixels = qBound(6, image.height() - 4, 12);
+    const int room = box.width() - 2 - 2;
+    int pixels = qBound(6, box.height() - 4, 12);
     for (; pixels > 6; --pixels) {
         font.setPixelSize(pixels);
         if (QFontMetrics(font).horizontalAdvance(text) <= room)
@@ -52,7 +54,7 @@ QImage polishLabel(const QString& text, QSize size)
     }
     font.setPixelSize(pixels);
     p.setFont(font);
-    p.drawText(image.rect(), Qt::AlignCenter, text);
+    p.drawText(box, Qt::AlignCenter, text);
     return image;
 }
 

@@ -1,11 +1,13 @@
 #include "resources/art.h"
+#include "resources/paintkit.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace art {
+namespace {
 
-QImage recorderButton(QSize size)
+QImage drawRecorderButton(QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -28,5 +30,9 @@ QImage recorderButton(QSize size)
     p.drawEllipse(QRectF(w * 0.68, h * 0.02, w * 0.3, h * 0.3));
     return image;
 }
+
+} // namespace
+
+QImage recorderButton(QSize size, qreal ratio) { return kit::atRatio(size, ratio, drawRecorderButton); }
 
 } // namespace art

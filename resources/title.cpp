@@ -284,9 +284,19 @@ QImage drawTitle(QSize size)
 
 } // namespace
 
-QImage titlePicture(QSize size)
+QImage titlePicture(QSize size, qreal ratio)
 {
-    return kit::cached("title", size, drawTitle);
+    return kit::cached("title", size, ratio, drawTitle);
+}
+
+QImage builtTitlePicture(QSize size, qreal ratio)
+{
+    // The build draws it for the menu at ratios 1 and 2 (resources/CMakeLists.txt).
+    QImage built(ratio == 1 ? QStringLiteral(":/title.jpg") : QStringLiteral(":/title@%1x.jpg").arg(ratio));
+    if (built.size() != kit::deviceSize(size, ratio))
+        return titlePicture(size, ratio);
+    built.setDevicePixelRatio(ratio);
+    return built;
 }
 
 } // namespace art

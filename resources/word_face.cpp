@@ -1,18 +1,19 @@
 #include "resources/art.h"
+#include "resources/paintkit.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace art {
 
-QImage wordFace(const QString& word, QSize size, const QFont& font)
+QImage wordFace(const QString& word, QSize size, const QFont& font, qreal ratio)
 {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image.fill(Qt::white);
+    const QSize logical = size.expandedTo(QSize(1, 1));
+    QImage image = kit::canvas(logical, ratio, Qt::white, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
-    const QRect room = image.rect().adjusted(4, 4, -4, -4);
+    const QRect room = QRect(QPoint(0, 0), logical).adjusted(4, 4, -4, -4);
     QFont f = font;
     // Smaller until the word fits, wrapped at its spaces; never below 6 px.
     for (int px = f.pixelSize() > 0 ? f.pixelSize() : 24; px >= 6; --px) {

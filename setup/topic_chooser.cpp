@@ -257,7 +257,8 @@ GetWords::GetWords(QWidget* parent)
         label->setObjectName(QStringLiteral("PolishLabel_%1").arg(i));
         label->setPicture(picture);
         label->setMouseTracking(true);
-        tw::place(label, 0, 0, tw::fromPx(picture.width()), tw::fromPx(picture.height()));
+        const QSize shown = art::logicalSize(picture);
+        tw::place(label, 0, 0, tw::fromPx(shown.width()), tw::fromPx(shown.height()));
         label->hide();
         label->installEventFilter(this);
         PolishLabel[i] = label;

@@ -4,6 +4,7 @@
 #include "core/sounds.h"
 #include "core/windows.h"
 #include "core/word_media.h"
+#include "games/topic/word_boxes.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -32,7 +33,6 @@ constexpr QRect TopicCaption = {240, 840, 3255, 615}; // Label2, in PictureBox
 constexpr QRect TopicName = {0, 1440, 3735, 615};     // Label3, in PictureBox
 constexpr double TopicFont = 18;
 constexpr QRect WordArea = {3075, 4440, 7620, 495};   // Label1
-constexpr double WordFont = 20.25;
 constexpr QRect KeysArea = {3075, 5400, 7605, 1080};  // Picture1
 
 // The result box: its centre 6960 to the right of the panel's left, its top 5640 below the panel's top.
@@ -149,17 +149,12 @@ QLabel* label(QWidget* parent, const char* name, const QRect& at, const QFont& f
 }
 
 // The masked word's font: "Courier New" 20.25 bold, a little smaller where the
-// stand-in is too wide for the longest word a topic may hold (16 characters,
-// each followed by its space) to stay on the label.
+// stand-in is too wide for the longest word a topic may hold to stay on the
+// label (the word-box table's rule, which the word-file checker uses too).
 QFont wordFont()
 {
-    const int room = tw::px(WordArea.width());
-    const QString longest = hangman::display(QString(16, QLatin1Char('-')));
-    for (double points = WordFont;; points -= 0.25) {
-        QFont font = fonts::font(QStringLiteral("Courier New"), points, true);
-        if (QFontMetrics(font).horizontalAdvance(longest) <= room || points <= 8)
-            return font;
-    }
+    const wordboxes::Box& line = wordboxes::hangmanWordLine();
+    return line.font(line, QString(), false);
 }
 } // namespace
 

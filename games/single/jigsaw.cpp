@@ -3,6 +3,7 @@
 #include "core/shared.h"
 #include "core/windows.h"
 #include "core/word_media.h"
+#include "games/topic/word_boxes.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -56,7 +57,6 @@ constexpr int ResultCentre = 6960, ResultTop = 6720;
 constexpr int SlideMs = 20, NextPieceMs = 800, EndGameMs = 1200;
 
 // Room a line edit leaves beside its text (its margins and the cursor), pixels.
-constexpr int AnswerMargin = 8;
 
 Timer* timer(QObject* owner, const char* name, int ms)
 {
@@ -140,7 +140,9 @@ void AnswerBox::showField()
 
 void AnswerBox::fitFont()
 {
-    setFont(fitting(QStringLiteral("Courier New"), AnswerPoints, true, game_.puzzleWord(), width() - AnswerMargin));
+    // The word-box table's rule, which the word-file checker uses too.
+    const wordboxes::Box& field = wordboxes::jigsawAnswerField();
+    setFont(field.font(field, game_.puzzleWord(), false));
 }
 
 void AnswerBox::syncCursor() { game_.setCursor(cursorPosition()); }

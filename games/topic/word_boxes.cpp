@@ -105,4 +105,7 @@ const std::vector<Box>& all()
     return boxes;
 }
 
+const Box& hangmanWordLine() { return all()[4]; }
+const Box& jigsawAnswerField() { return all()[5]; }
+
 } // namespace wordboxes

@@ -35,4 +35,8 @@ struct Box {
 // Hangman's word line and Jigsaw's answer field.
 const std::vector<Box>& all();
 
+// The single-player windows' own rows, which size their words from here.
+const Box& hangmanWordLine();
+const Box& jigsawAnswerField();
+
 } // namespace wordboxes

@@ -1,6 +1,8 @@
 // The window pictures: sizes, the flags' geometry and colours, and the front
 // pictures leaving the menu's buttons on plain white.
 #include "resources/art.h"
+#include "resources/jigsaw_pieces.h"
+#include "resources/polish_labels.h"
 
 #include <QtTest>
 #include <QtMath>
@@ -8,6 +10,8 @@
 
 using Draw = std::function<QImage(QSize)>;
 Q_DECLARE_METATYPE(Draw)
+using DrawAt = std::function<QImage(QSize, qreal)>;
+Q_DECLARE_METATYPE(DrawAt)
 
 namespace {
 
@@ -31,6 +35,12 @@ QRgb at(const QImage& img, qreal fx, qreal fy)
 
 const QColor Blue("#012169"), Red("#C8102E"), White(Qt::white);
 
+// A picture drawn for an ordinary screen (ratio 1), whose pixels are checked here.
+Draw plain(QImage (*draw)(QSize, qreal))
+{
+    return [draw](QSize s) { return draw(s, 1.0); };
+}
+
 } // namespace
 
 class TestArt : public QObject
@@ -53,13 +63,17 @@ private slots:
     void titleFillsEveryQuarter();
     void iconHasSmallAndLargeSizes();
     void aWordFaceShowsTheWholeWord();
+    void picturesAreDrawnForTheRatio_data();
+    void picturesAreDrawnForTheRatio();
+    void aCutKeepsTheRatio();
+    void jigsawPiecesTileAtTwiceTheDensity();
 };
 
 void TestArt::sizesAreHonoured_data()
 {
     QTest::addColumn<Draw>("draw");
     QTest::addColumn<QSize>("size");
-    const Draw gb = art::britishFlag, us = art::americanFlag, title = art::titlePicture;
+    const Draw gb = plain(art::britishFlag), us = plain(art::americanFlag), title = plain(art::titlePicture);
     const Draw ukFront = [](QSize s) { return art::frontPicture(s, false); };
     const Draw usFront = [](QSize s) { return art::frontPicture(s, true); };
     // Repeated sizes come from the cache; a changed size must not.
@@ -68,9 +82,9 @@ void TestArt::sizesAreHonoured_data()
     QTest::newRow("british button again") << gb << QSize(60, 40);
     QTest::newRow("american button") << us << QSize(60, 40);
     QTest::newRow("american odd") << us << QSize(61, 37);
-    QTest::newRow("french chooser") << Draw(art::frenchFlag) << QSize(43, 32);
-    QTest::newRow("german chooser") << Draw(art::germanFlag) << QSize(43, 32);
-    QTest::newRow("polish chooser") << Draw(art::polishFlag) << QSize(39, 31);
+    QTest::newRow("french chooser") << plain(art::frenchFlag) << QSize(43, 32);
+    QTest::newRow("german chooser") << plain(art::germanFlag) << QSize(43, 32);
+    QTest::newRow("polish chooser") << plain(art::polishFlag) << QSize(39, 31);
     QTest::newRow("title") << title << QSize(928, 686);
     QTest::newRow("title half") << title << QSize(464, 343);
     QTest::newRow("front uk") << ukFront << QSize(929, 687);
@@ -98,7 +112,7 @@ void TestArt::unionFlagCrosses_data()
 void TestArt::unionFlagCrosses()
 {
     QFETCH(QSize, size);
-    const QImage f = art::britishFlag(size);
+    const QImage f = art::britishFlag(size, 1.0);
     // St George's red cross through the middle, both arms, edged in white.
     QVERIFY(near(at(f, 0.5, 0.5), Red));
     QVERIFY(near(at(f, 0.5, 0.02), Red));
@@ -136,7 +150,7 @@ void TestArt::unionFlagSaltireIsCounterchanged()
     QFETCH(QSize, size);
     QFETCH(QPointF, corner);
     QFETCH(QPointF, redSide);
-    const QImage f = art::britishFlag(size);
+    const QImage f = art::britishFlag(size, 1.0);
     const qreal w = size.width(), h = size.height(), unit = h / 30;
     const QPointF centre(w / 2, h / 2), end(corner.x() * w, corner.y() * h);
     const QPointF along = centre + (end - centre) * 0.65;
@@ -168,7 +182,7 @@ void TestArt::starsAndStripes_data()
 void TestArt::starsAndStripes()
 {
     QFETCH(QSize, size);
-    const QImage f = art::americanFlag(size);
+    const QImage f = art::americanFlag(size, 1.0);
     const QColor red("#B22234"), blue("#3C3B6E");
     // Thirteen stripes, red first and last, read along the fly end.
     for (int i = 0; i < 13; ++i)
@@ -224,7 +238,7 @@ void TestArt::languageFlags_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPointF>("where");
     QTest::addColumn<QColor>("colour");
-    const Draw fr = art::frenchFlag, de = art::germanFlag, pl = art::polishFlag;
+    const Draw fr = plain(art::frenchFlag), de = plain(art::germanFlag), pl = plain(art::polishFlag);
     const QSize chooser(43, 32), polish(39, 31);
     QTest::newRow("french blue at the hoist") << fr << chooser << QPointF(0.1, 0.5) << QColor("#0055A4");
     QTest::newRow("french white middle") << fr << chooser << QPointF(0.5, 0.5) << QColor(Qt::white);
@@ -293,7 +307,7 @@ void TestArt::titleFillsEveryQuarter()
 {
     // The opening cuts the title into quarters: each must show part of the
     // picture, not an empty field.
-    const QImage img = art::titlePicture(QSize(928, 686));
+    const QImage img = art::titlePicture(QSize(928, 686), 1.0);
     const int qw = img.width() / 2, qh = img.height() / 2;
     for (int q = 0; q < 4; ++q) {
         const QImage quarter = img.copy((q % 2) * qw, (q / 2) * qh, qw, qh);
@@ -323,7 +337,7 @@ void TestArt::aWordFaceShowsTheWholeWord()
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(40);
-    const QImage face = art::wordFace(QStringLiteral("a toothbrush holder"), QSize(120, 80), font);
+    const QImage face = art::wordFace(QStringLiteral("a toothbrush holder"), QSize(120, 80), font, 1.0);
     QCOMPARE(face.size(), QSize(120, 80));
     int dark = 0;
     for (int y = 0; y < face.height(); ++y)
@@ -335,6 +349,145 @@ void TestArt::aWordFaceShowsTheWholeWord()
         }
     QVERIFY(dark > 100);
     QCOMPARE(face.pixelColor(0, 0), QColor(Qt::white));
+}
+
+namespace {
+// True when every aligned 2 x 2 block of pixels is of one colour: a picture
+// of half the size blown up, not one drawn at this size.
+bool blownUp(const QImage& img)
+{
+    for (int y = 0; y + 1 < img.height(); y += 2)
+        for (int x = 0; x + 1 < img.width(); x += 2) {
+            const QRgb c = img.pixel(x, y);
+            if (img.pixel(x + 1, y) != c || img.pixel(x, y + 1) != c || img.pixel(x + 1, y + 1) != c)
+                return false;
+        }
+    return true;
+}
+
+// Mean difference per colour channel between two pictures of one size,
+// each first scaled to half its size: the differences that a finer drawing
+// makes (smoother text, stars for dots) fade, a changed layout does not.
+double meanDifference(const QImage& a0, const QImage& b0)
+{
+    const QSize half = a0.size() / 2;
+    const QImage a = a0.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage b = b0.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// Where a picture is inked (clearly unlike its ground), two logical pixels
+// in from its edges (past any border), in logical pixels.
+QRectF inkBox(const QImage& img, const QColor& ground)
+{
+    const qreal r = img.devicePixelRatio();
+    const int margin = qRound(2 * r);
+    int left = img.width(), top = img.height(), right = -1, bottom = -1;
+    for (int y = margin; y < img.height() - margin; ++y)
+        for (int x = margin; x < img.width() - margin; ++x)
+            if (!near(img.pixel(x, y), ground, 100)) {
+                left = qMin(left, x), right = qMax(right, x);
+                top = qMin(top, y), bottom = qMax(bottom, y);
+            }
+    return QRectF(left / r, top / r, (right + 1 - left) / r, (bottom + 1 - top) / r);
+}
+} // namespace
+
+// Every picture drawn in code, drawn for a 2x screen: twice the pixels, the
+// ratio set so it shows at the size asked for, drawn fine rather than blown
+// up, and laid out as at 1x (the 2x picture scaled down looks like the 1x one).
+void TestArt::picturesAreDrawnForTheRatio_data()
+{
+    QTest::addColumn<DrawAt>("draw");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("hasFineDetail"); // edges that do not fall on whole pixels
+    QTest::addColumn<QColor>("ground");      // where the picture is text on a plain ground
+    QFont word(QStringLiteral("DejaVu Sans"));
+    word.setPixelSize(20);
+    QTest::newRow("british flag") << DrawAt(art::britishFlag) << QSize(52, 32) << true << QColor();
+    QTest::newRow("american flag") << DrawAt(art::americanFlag) << QSize(52, 32) << true << QColor();
+    QTest::newRow("french flag: bands only") << DrawAt(art::frenchFlag) << QSize(43, 32) << false << QColor();
+    QTest::newRow("recorder button") << DrawAt(art::recorderButton) << QSize(34, 34) << true << QColor();
+    QTest::newRow("title") << DrawAt(art::titlePicture) << QSize(464, 343) << true << QColor();
+    QTest::newRow("polish label in a box")
+        << DrawAt([](QSize s, qreal r) { return art::polishLabel(QStringLiteral("Zagraj jeszcze raz"), s, r); })
+        << QSize(110, 17) << true << QColor(0xFF, 0xFF, 0xE1);
+    QTest::newRow("polish label sized by its text")
+        << DrawAt([](QSize, qreal r) { return art::polishLabel(QStringLiteral("Wyjście"), r); })
+        << art::polishLabel(QStringLiteral("Wyjście"), 1.0).size() << true << QColor(0xFF, 0xFF, 0xE1);
+    QTest::newRow("word face") << DrawAt([word](QSize s, qreal r) { return art::wordFace(QStringLiteral("a kettle"), s, word, r); })
+                               << QSize(125, 90) << true << QColor(Qt::white);
+}
+
+void TestArt::picturesAreDrawnForTheRatio()
+{
+    QFETCH(DrawAt, draw);
+    QFETCH(QSize, size);
+    QFETCH(bool, hasFineDetail);
+    const QImage one = draw(size, 1.0);
+    const QImage two = draw(size, 2.0);
+    QCOMPARE(one.size(), size);
+    QCOMPARE(two.size(), size * 2);
+    QCOMPARE(two.devicePixelRatio(), 2.0);
+    QCOMPARE(art::logicalSize(two), size);
+    if (hasFineDetail)
+        QVERIFY(!blownUp(two));
+    QFETCH(QColor, ground);
+    const QImage down = two.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double diff = meanDifference(down, one);
+    QVERIFY2(diff < 15, qPrintable(QStringLiteral("differs by %1 a channel").arg(diff)));
+    if (ground.isValid()) { // the text stands where it stands at 1x
+        const QRectF a = inkBox(one, ground), b = inkBox(two, ground);
+        QVERIFY2(qAbs(a.left() - b.left()) <= 2 && qAbs(a.right() - b.right()) <= 2 && qAbs(a.top() - b.top()) <= 2
+                     && qAbs(a.bottom() - b.bottom()) <= 2,
+                 qPrintable(QStringLiteral("ink at 1x %1,%2 %3x%4, at 2x %5,%6 %7x%8")
+                                .arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())
+                                .arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height())));
+    }
+}
+
+// The menu cuts the title in quarters: a quarter of a 2x picture is a 2x
+// picture of the quarter.
+void TestArt::aCutKeepsTheRatio()
+{
+    const QImage title = art::titlePicture(QSize(200, 100), 2.0);
+    const QImage part = art::cut(title, QRect(100, 50, 100, 50));
+    QCOMPARE(part.devicePixelRatio(), 2.0);
+    QCOMPARE(art::logicalSize(part), QSize(100, 50));
+    QCOMPARE(part.pixel(0, 0), title.pixel(200, 100));
+    QCOMPARE(part.pixel(199, 99), title.pixel(399, 199));
+}
+
+// At 2x the covers still tile the picture exactly, each where it stands at
+// 1x, and the tabs are traced on the finer pixels.
+void TestArt::jigsawPiecesTileAtTwiceTheDensity()
+{
+    namespace jig = art::jigsaw;
+    QList<int> covered(500 * 360, 0);
+    bool finer = false;
+    for (int i = 0; i < jig::PieceCount; ++i) {
+        const QImage one = jig::cover(i, 1.0), two = jig::cover(i, 2.0);
+        QCOMPARE(two.devicePixelRatio(), 2.0);
+        QCOMPARE(art::logicalSize(two), one.size());
+        const QRect box = jig::boxes(i).cover;
+        const QPoint at(2 * ((box.x() + 7) / 15), 2 * ((box.y() + 7) / 15));
+        for (int y = 0; y < two.height(); ++y)
+            for (int x = 0; x < two.width(); ++x)
+                if (qAlpha(two.pixel(x, y)))
+                    ++covered[(at.y() + y) * 500 + at.x() + x];
+        finer = finer || !blownUp(two);
+        const QImage edge = jig::outline(i, 2.0);
+        QCOMPARE(art::logicalSize(edge), jig::outline(i, 1.0).size());
+    }
+    QVERIFY(finer);
+    QCOMPARE(covered.count(1), 500 * 360);
+    QCOMPARE(art::logicalSize(jig::wholeOutline(2.0)), QSize(250, 180));
 }
 
 QTEST_MAIN(TestArt)

@@ -3,9 +3,13 @@
 # in $DISPLAY, answers the first-run question with the British flag, waits for
 # the menu and its opening, checks that the front picture shows, and ends the
 # program with "End".
+# Usage: first_run.sh PROGRAM [DATA-FOLDER]   (the data beside the program by
+# default). PW_LAUNCHER, if set, is a command that starts the program in its
+# own process (strace -D ...).
 set -uo pipefail
 program="$1"
-appdir="$(dirname "$program")"
+appdir="${2:-$(dirname "$program")}"
+read -r -a launcher <<<"${PW_LAUNCHER:-}"
 
 if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
   [ -n "${PW_REQUIRE_DISPLAY:-}" ] && { echo "FAIL: no X server"; exit 1; }
@@ -21,10 +25,11 @@ export XDG_CONFIG_HOME="$work/config"
 fail() { echo "FAIL: $*"; import -window root "$work/screen.png" 2>/dev/null && echo "(screen saved)"; exit 1; }
 
 # The first visible window of the program whose name matches $1 and whose
-# size is $2 (WIDTHxHEIGHT; empty for any).
+# size is $2 (WIDTHxHEIGHT; empty for any). Up to 30 s: a busy machine, or a
+# program run under strace, can take many seconds to its first window.
 wait_window() {
   local name="$1" size="${2:-}" id
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     for id in $(xdotool search --onlyvisible --pid "$pid" --name "$name" 2>/dev/null); do
       if [ -n "$size" ]; then
         eval "$(xdotool getwindowgeometry --shell "$id")"
@@ -37,7 +42,9 @@ wait_window() {
   return 1
 }
 
-"$program" >"$work/log" 2>&1 &
+# Started from a folder of its own, so that nothing is found by accident.
+cd "$work"
+"${launcher[@]}" "$program" >"$work/log" 2>&1 &
 pid=$!
 
 # 3135 x 2055 twips.

@@ -41,7 +41,7 @@ wait_window() { # name pattern, client size
 }
 extents() { # left, right, top, bottom of the frame the window manager put round it
   local e
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do # a busy machine may take a while
     e="$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')"
     [ -n "$e" ] && { echo "$e"; return 0; }
     sleep 0.1
