@@ -35,7 +35,9 @@ for d in Pictures Pictures_US Sounds Sounds_US; do
 done
 
 trace="$prefix/files.trace"
-PW_LAUNCHER="strace -D -f -qq -e trace=%file -o $trace" \
+# LeakSanitizer cannot work under strace (in the sanitizer build); the smoke
+# test run without it checks for leaks.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" PW_LAUNCHER="strace -D -f -qq -e trace=%file -o $trace" \
   bash "$here/../smoke/first_run.sh" "$prefix/bin/pindlewick" "$prefix/share/pindlewick"
 rc=$?
 [ "$rc" -eq 0 ] || exit "$rc"

@@ -5,12 +5,26 @@
 #include <new>
 #include <pthread.h>
 
+// Under AddressSanitizer the allocator is the sanitizer's own, which must not
+// be replaced: its hooks count instead.
+#if defined(__SANITIZE_ADDRESS__)
+#define PW_SANITIZER_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PW_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+
+#ifdef PW_SANITIZER_ALLOCATOR
+#include <sanitizer/allocator_interface.h>
+#else
 extern "C" {
 void* __libc_malloc(std::size_t);
 void* __libc_calloc(std::size_t, std::size_t);
 void* __libc_realloc(void*, std::size_t);
 void __libc_free(void*);
 }
+#endif
 
 namespace {
 std::atomic<bool> watching{false};
@@ -31,6 +45,17 @@ long newCalls() { return news; }
 long mallocCalls() { return mallocs; }
 } // namespace alloc_counter
 
+#ifdef PW_SANITIZER_ALLOCATOR
+namespace {
+void countAllocation(const volatile void*, std::size_t)
+{
+    if (onWatchedThread())
+        ++mallocs;
+}
+void ignoreFree(const volatile void*) {}
+[[maybe_unused]] const int hooked = __sanitizer_install_malloc_and_free_hooks(countAllocation, ignoreFree);
+} // namespace
+#else
 extern "C" {
 void* malloc(std::size_t n)
 {
@@ -52,6 +77,7 @@ void* realloc(void* p, std::size_t n)
 }
 void free(void* p) { __libc_free(p); }
 }
+#endif
 
 void* operator new(std::size_t n)
 {

@@ -658,6 +658,9 @@ void ZarvoSoundTest::noAllocationPerBuffer()
     QCOMPARE(captured - capturedBefore, qint64(100 * 17600));
     QCOMPARE(asked - askedBefore, qint64(100 * 17600));
     QCOMPARE(alloc_counter::mallocCalls() - before, 0L);
+    // and the count is real: an allocation on this thread is seen.
+    const QByteArray grown(1 << 16, 'x');
+    QVERIFY(alloc_counter::mallocCalls() > before);
 }
 
 int main(int argc, char** argv)

@@ -22,7 +22,12 @@ pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config"
 
-fail() { echo "FAIL: $*"; import -window root "$work/screen.png" 2>/dev/null && echo "(screen saved)"; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  import -window root "$work/screen.png" 2>/dev/null && echo "(screen saved)"
+  [ -s "$work/log" ] && { echo "--- what the program wrote:"; tail -n 40 "$work/log"; }
+  exit 1
+}
 
 # The first visible window of the program whose name matches $1 and whose
 # size is $2 (WIDTHxHEIGHT; empty for any). Up to 30 s: a busy machine, or a
