@@ -3,9 +3,15 @@
 #include "fuzz_sound.h"
 #include "fuzz_support.h"
 
+#include "core/fields.h"
+#include "core/own_file_rules.h"
+#include "platform/random.h"
+
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QtEndian>
+#include <vector>
 
 namespace fuzz {
 namespace {
@@ -20,13 +26,24 @@ QByteArray image(const char* format)
     return out;
 }
 
-QByteArray recording(sound::Sample sample, int bytesPerSample)
+// Forty samples at a quarter of full scale: short, but heard.
+QByteArray recording(sound::Sample sample)
 {
     sound::Pcm pcm;
     pcm.sampleRate = 8000;
     pcm.channels = 1;
     pcm.sample = sample;
-    pcm.data = QByteArray(40 * bytesPerSample, '\x10');
+    for (int i = 0; i < 40; ++i) {
+        if (sample == sound::Sample::UInt8) {
+            pcm.data.append(char(128 + 32));
+        } else if (sample == sound::Sample::Int16) {
+            const qint16 v = qToLittleEndian<qint16>(8192);
+            pcm.data.append(reinterpret_cast<const char*>(&v), sizeof v);
+        } else {
+            const float v = 0.25f;
+            pcm.data.append(reinterpret_cast<const char*>(&v), sizeof v);
+        }
+    }
     return sound::encode(pcm);
 }
 
@@ -50,8 +67,8 @@ const QByteArray& pictureBytes(Picture kind)
 
 const QByteArray& recordingBytes(Recording kind)
 {
-    static const QByteArray pcm16 = recording(sound::Sample::Int16, 2), pcm8 = recording(sound::Sample::UInt8, 1),
-                            floats = recording(sound::Sample::Float, 4);
+    static const QByteArray pcm16 = recording(sound::Sample::Int16), pcm8 = recording(sound::Sample::UInt8),
+                            floats = recording(sound::Sample::Float);
     // The RIFF header alone, cut before its format chunk.
     static const QByteArray header = pcm16.left(20);
     static const QByteArray text = QByteArrayLiteral("RIFF? no, a word list\r\n");
@@ -96,6 +113,74 @@ void Beside::place(const QString& path, int tag, const QByteArray* contents)
     else
         removePath(path);
     placed_[path] = tag;
+}
+
+namespace {
+// Names the open-file dialog may return: plain, with a space, beyond ASCII,
+// with a second dot.
+const QString Names[] = {
+    QStringLiteral("words.txt"),
+    QStringLiteral("My words.txt"),
+    QStringLiteral("s\u0142owa.txt"),
+    QStringLiteral("list.v2.txt"),
+};
+
+Beside beside;
+} // namespace
+
+Picture OwnFileCase::picture(int n) const
+{
+    if (n >= ownfile::MaxEntries)
+        return Picture::Missing;
+    return pictureOf(std::uint8_t(n < controls.size() ? controls[n] : 0));
+}
+
+Recording OwnFileCase::recording(int n) const
+{
+    if (n >= ownfile::MaxEntries)
+        return Recording::Missing;
+    return recordingOf(std::uint8_t(n < controls.size() ? controls[n] : 0));
+}
+
+QString OwnFileCase::picturePath(int n) const { return folder + stem + QString::number(n) + QStringLiteral(".jpg"); }
+QString OwnFileCase::recordingPath(int n) const { return folder + stem + QString::number(n) + QStringLiteral(".wav"); }
+
+OwnFileCase layOwnFile(const std::uint8_t* data, std::size_t size)
+{
+    Input in(data, size);
+    const std::uint8_t flags = in.byte();
+    OwnFileCase c;
+    c.controls = in.take(in.byte());
+    const QByteArray drawBytes = in.take(in.byte());
+    const QByteArray words = in.rest();
+
+    const int nameIndex = flags % 4;
+    c.folder = scratch(QStringLiteral("own%1").arg(nameIndex)) + QLatin1Char('/');
+    c.name = Names[nameIndex];
+    c.stem = c.name.chopped(4);
+    c.wordFile = c.folder + c.name;
+    switch ((flags >> 2) % 4) {
+    case 1: removePath(c.wordFile); break;
+    case 2: makeFolder(c.wordFile); break;
+    default: FUZZ_CHECK(writeFile(c.wordFile, words));
+    }
+    c.readable = QFileInfo(c.wordFile).isFile();
+
+    fields::Reader reader(fields::decodeWordFile(words));
+    while (!reader.atEnd())
+        c.entries << reader.next();
+    for (int n = 0; n < std::min(c.count(), ownfile::MaxEntries); ++n) {
+        beside.picture(c.picturePath(n), c.picture(n));
+        beside.recording(c.recordingPath(n), c.recording(n));
+    }
+
+    std::vector<double> draws;
+    for (char b : drawBytes)
+        draws.push_back(std::uint8_t(b) / 256.0);
+    for (int i = 0; i < 1010; ++i)
+        draws.push_back((i + 0.5) / 1010);
+    Random::setSequence(draws);
+    return c;
 }
 
 } // namespace fuzz

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace fuzz {
@@ -39,5 +40,35 @@ private:
     void place(const QString& path, int tag, const QByteArray* contents);
     QHash<QString, int> placed_;
 };
+
+// An own word file laid out from a fuzz input, as the open-file dialog would
+// hand it to the loader or a teacher to the checker.
+//
+// Input: a byte of flags (the file's name, and whether the file, nothing or
+// a folder stands at its path); a count and that many control bytes, one an
+// entry, for what lies beside the file (entries past them get a JPEG and a
+// 16-bit recording; entries past the 101st, which no game can draw, get
+// nothing); a count and that many bytes for the random draws; then the word
+// file's bytes.
+struct OwnFileCase {
+    QString folder;   // ends in "/"
+    QString name;     // "words.txt"
+    QString stem;     // "words"
+    QString wordFile; // folder + name
+    bool readable = false; // a regular file stands at wordFile
+    QStringList entries;   // the file's entries as the field reader gives them
+    QByteArray controls;
+
+    int count() const { return int(entries.size()); }
+    Picture picture(int n) const;
+    Recording recording(int n) const;
+    QString picturePath(int n) const;
+    QString recordingPath(int n) const;
+};
+
+// Lays the word file and what stands beside it, and queues the input's
+// random draws (then every number once in turn, so that nine different
+// entries are always found).
+OwnFileCase layOwnFile(const std::uint8_t* data, std::size_t size);
 
 } // namespace fuzz

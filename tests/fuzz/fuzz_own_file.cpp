@@ -1,11 +1,7 @@
 // The own-word-file loader with the pictures and recordings beside the file,
 // then every chosen word's recording as a game plays it.
 //
-// Input: a byte of flags (the file's name, and whether the file, nothing or
-// a folder stands at its path); a count and that many control bytes, one an
-// entry, for what lies beside the file (fuzz_media.h; entries past them get
-// a JPEG and no recording); a count and that many bytes for the random draws;
-// then the word file's bytes.
+// Input: an own word file and what lies beside it (fuzz_media.h).
 //
 // Properties: a refused file gets exactly one message, the right one, and
 // leaves no topic loaded; a loaded file gets none; the nine entries drawn are
@@ -18,13 +14,11 @@
 #include "fuzz_support.h"
 
 #include "core/dummy.h"
-#include "core/fields.h"
 #include "core/own_file_loader.h"
 #include "core/shared.h"
 #include "core/windows.h"
 #include "core/word_forms.h"
 #include "core/word_media.h"
-#include "platform/random.h"
 #include "platform/sound_player.h"
 
 #include <QFile>
@@ -34,15 +28,6 @@
 #include <set>
 
 namespace {
-// Names the open-file dialog may return: plain, with a space, beyond ASCII,
-// with a second dot.
-const QString Names[] = {
-    QStringLiteral("words.txt"),
-    QStringLiteral("My words.txt"),
-    QStringLiteral("s\u0142owa.txt"),
-    QStringLiteral("list.v2.txt"),
-};
-
 // Plays nothing: notes each path and whether the program's player would be
 // heard, reading the file as it does.
 class NotingPlayer : public SoundPlayer {
@@ -58,7 +43,6 @@ public:
     QList<bool> heard;
 };
 
-fuzz::Beside beside;
 const QString Stale = QStringLiteral("\x01stale");
 } // namespace
 
@@ -71,55 +55,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const fuzz::Settle settle;
-    fuzz::Input in(data, size);
-    const std::uint8_t flags = in.byte();
-    const QByteArray controls = in.take(in.byte());
-    const QByteArray drawBytes = in.take(in.byte());
-    const QByteArray words = in.rest();
-
-    const int nameIndex = flags % 4;
-    const QString folder = fuzz::scratch(QStringLiteral("own%1").arg(nameIndex)) + QLatin1Char('/');
-    const QString name = Names[nameIndex];
-    const QString stem = name.chopped(4);
-    const QString wordFile = folder + name;
-    switch ((flags >> 2) % 4) {
-    case 1: fuzz::removePath(wordFile); break;
-    case 2: fuzz::makeFolder(wordFile); break;
-    default: FUZZ_CHECK(fuzz::writeFile(wordFile, words));
-    }
-    const bool readable = QFileInfo(wordFile).isFile();
-
-    // The entries as the field reader gives them.
-    QStringList entries;
-    fields::Reader reader(fields::decodeWordFile(words));
-    while (!reader.atEnd())
-        entries << reader.next();
-    const int count = int(entries.size());
-    const auto control = [&](int n) { return std::uint8_t(n < controls.size() ? controls[n] : 0); };
-    for (int n = 0; n < std::min(count, ownfile::MaxEntries); ++n) {
-        beside.picture(folder + stem + QString::number(n) + ".jpg", fuzz::pictureOf(control(n)));
-        beside.recording(folder + stem + QString::number(n) + ".wav", fuzz::recordingOf(control(n)));
-    }
-
-    // The input's draws first, then every number once in turn, so that nine
-    // different entries are always found.
-    std::vector<double> draws;
-    for (char b : drawBytes)
-        draws.push_back(std::uint8_t(b) / 256.0);
-    for (int i = 0; i < 1010; ++i)
-        draws.push_back((i + 0.5) / 1010);
-    Random::setSequence(draws);
+    const fuzz::OwnFileCase c = fuzz::layOwnFile(data, size);
+    const QStringList& entries = c.entries;
+    const int count = c.count();
+    const QString& folder = c.folder;
+    const QString& stem = c.stem;
 
     Shared& s = shared();
     s = Shared{};
     s.TopicWords.fill(Stale);
     s.TopicWordsUpper.fill(Stale);
-    s.WordFilePath = wordFile;
+    s.WordFilePath = c.wordFile;
     fuzz::Messages& messages = fuzz::countMessages();
     const bool loaded = ownfile::loadOwnFile();
 
     FUZZ_CHECK(Windows::get<Dummy>().Picture1->pixmap().isNull());
-    if (!readable || count < ownfile::MinEntries || count > ownfile::MaxEntries) {
+    if (!c.readable || count < ownfile::MinEntries || count > ownfile::MaxEntries) {
         FUZZ_CHECK(!loaded);
         FUZZ_CHECK(messages.texts == QStringList{ownfile::InvalidFile});
         FUZZ_CHECK(messages.beeps == 1);
@@ -149,15 +100,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The pictures decide, the first that cannot load ends it.
     int firstBad = -1;
     for (int k = 0; k < 9 && firstBad < 0; ++k)
-        if (!fuzz::loads(fuzz::pictureOf(control(s.PictureNumbers[std::size_t(k)]))))
+        if (!fuzz::loads(c.picture(s.PictureNumbers[std::size_t(k)])))
             firstBad = k;
     FUZZ_CHECK(loaded == (firstBad < 0));
     if (!loaded) {
         FUZZ_CHECK(messages.texts == QStringList{ownfile::PicturesNotFound});
         FUZZ_CHECK(messages.beeps == 1);
         FUZZ_CHECK(s.TopicWords[0].isEmpty());
-        FUZZ_CHECK(s.ScratchPath
-                   == folder + stem + QString::number(s.PictureNumbers[std::size_t(firstBad)]) + ".jpg");
+        FUZZ_CHECK(s.ScratchPath == c.picturePath(s.PictureNumbers[std::size_t(firstBad)]));
         return 0;
     }
     FUZZ_CHECK(messages.texts.isEmpty() && messages.beeps == 0);
@@ -168,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SoundPlayer::install(&player);
     for (int k = 0; k < 9; ++k) {
         const int n = s.SoundNumbers[std::size_t(k)];
-        const fuzz::Recording kind = fuzz::recordingOf(control(n));
-        const QString path = folder + stem + QString::number(n) + ".wav";
+        const fuzz::Recording kind = c.recording(n);
+        const QString path = c.recordingPath(n);
         const bool file = kind != fuzz::Recording::Missing && kind != fuzz::Recording::Folder;
         for (const auto play : {media::playWord, +[](int) { media::replayWord(); }}) {
             const qsizetype before = player.played.size();
