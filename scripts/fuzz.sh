@@ -19,14 +19,14 @@ fuzz="$root/tests/fuzz"
 name="${1:-all}"
 seconds="${2:-60}"
 
-# The targets are the fuzz_NAME.cpp files; a target reads the seeds of its
-# own name, or (the word-file checker) those of the loader it agrees with.
-targets_all=()
-for f in "$fuzz"/fuzz_*.cpp; do n="$(basename "$f" .cpp)"; targets_all+=("${n#fuzz_}"); done
+# The targets are those tests/fuzz/CMakeLists.txt lists; a target reads the
+# seeds of its own name, or (the word-file checker) those of the loader it
+# agrees with.
+read -ra targets_all < <(sed -n 's/^set(PW_FUZZ_TARGETS \(.*\))$/\1/p' "$fuzz/CMakeLists.txt")
 seeds_of() { if [ "$1" = check ]; then echo own_file; else echo "$1"; fi; }
 if [ "$name" = all ]; then
   names=("${targets_all[@]}")
-elif [ -f "$fuzz/fuzz_$name.cpp" ]; then
+elif [[ " ${targets_all[*]} " == *" $name "* ]]; then
   names=("$name")
 else
   echo "No fuzz target \"$name\"; there are: ${targets_all[*]}" >&2

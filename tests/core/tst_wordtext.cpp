@@ -48,6 +48,7 @@ void TstWordText::fields_data()
     QTest::newRow("comma before the line end") << "a,\nb\n" << L({"a", "", "b"});
     QTest::newRow("text after the closing quote ignored") << "\"a\"xyz,b\n" << L({"a", "b"});
     QTest::newRow("unclosed quote ends at the line end") << "\"a,b\nc\n" << L({"a,b", "c"});
+    QTest::newRow("unclosed quote ends at the end of the text") << "x\n\"a,b" << L({"x", "a,b"});
     QTest::newRow("single empty line") << "\n" << L({""});
 }
 
