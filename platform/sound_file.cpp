@@ -56,25 +56,51 @@ bool isWaveForm(const QByteArray& file)
            && file.mid(8, 4) == "WAVE";
 }
 
-// A recorder that stopped before it could write its lengths, or a program
-// that streamed its header before it knew them, leaves a data chunk of size
-// 0 with the samples after it. libsndfile would read no sound there; we give
-// it the length the samples really have.
-void repairUnfinishedLength(QByteArray& file)
+// libsndfile parses every chunk of a WAV file, and a metadata chunk whose
+// inner sizes wrap around (a LIST in a file of 194 bytes was enough) keeps it
+// looping for minutes. The sound needs only its format and its samples, so
+// the file is rebuilt from those chunks alone ("fmt ", "fact", RF64's
+// "ds64", then "data"), each lying within the file, before libsndfile reads
+// it. A data chunk whose length was never written (0: a recorder stopped
+// before it could), or which runs past the end, holds the rest of the file.
+QByteArray soundChunksOnly(const QByteArray& file)
 {
-    if (!file.startsWith("RIFF"))
-        return;
+    const bool bigEndian = file.startsWith("RIFX");
+    const bool rf64 = file.startsWith("RF64");
+    const auto get32 = [&](qsizetype at) {
+        return bigEndian ? qFromBigEndian<quint32>(file.constData() + at) : qFromLittleEndian<quint32>(file.constData() + at);
+    };
+    QByteArray out = file.left(12);
+    const auto set32 = [&](qsizetype at, quint32 v) {
+        bigEndian ? qToBigEndian(v, out.data() + at) : qToLittleEndian(v, out.data() + at);
+    };
     qsizetype pos = 12;
     while (pos + 8 <= file.size()) {
-        const quint32 size = qFromLittleEndian<quint32>(file.constData() + pos + 4);
-        if (file.mid(pos, 4) == "data") {
-            const qsizetype rest = file.size() - pos - 8;
-            if (size == 0 && rest > 0)
-                qToLittleEndian<quint32>(quint32(std::min<qsizetype>(rest, 0x7FFFFFFF)), file.data() + pos + 4);
-            return;
+        const QByteArray id = file.mid(pos, 4);
+        const quint32 size = get32(pos + 4);
+        const qsizetype rest = file.size() - pos - 8;
+        if (id == "data") {
+            // In RF64 the real length is in "ds64" and this one says so.
+            const bool elsewhere = rf64 && size == 0xFFFFFFFF;
+            const qsizetype kept = !elsewhere && (size == 0 || size > rest) ? std::min<qsizetype>(rest, 0x7FFFFFFF)
+                                                                            : std::min<qsizetype>(rest, size);
+            out += file.mid(pos, 8);
+            if (!elsewhere)
+                set32(out.size() - 4, quint32(kept));
+            out += file.mid(pos + 8, kept);
+            break;
         }
-        pos += 8 + qsizetype(size) + (size & 1);
+        // Nothing after a chunk that claims more than the file holds can be trusted.
+        if (size > rest)
+            break;
+        const qsizetype whole = 8 + qsizetype(size) + (size & 1);
+        if (id == "fmt " || id == "fact" || id == "ds64")
+            out += file.mid(pos, whole);
+        pos += whole;
     }
+    if (!rf64)
+        set32(4, quint32(out.size() - 8));
+    return out;
 }
 
 QString encodingName(int format)
@@ -185,8 +211,7 @@ Reading read(const QByteArray& file)
         r.fault = Fault::NotWav;
         return r;
     }
-    Memory mem{file, 0};
-    repairUnfinishedLength(mem.bytes);
+    Memory mem{soundChunksOnly(file), 0};
     SF_VIRTUAL_IO io = memoryIo();
     SF_INFO info{};
     SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &mem);

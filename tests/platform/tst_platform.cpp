@@ -16,6 +16,7 @@
 #include "testkit.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
 #include <QSignalSpy>
@@ -236,6 +237,24 @@ private slots:
         qToLittleEndian<quint32>(0, unfinished.data() + 4);
         qToLittleEndian<quint32>(0, unfinished.data() + 40);
         QCOMPARE(soundfile::decode(unfinished)->frames(), 2205);
+
+        // A list of tags whose one entry claims 2^32 - 9 bytes: libsndfile alone
+        // loops over it for minutes; the samples after it play at once.
+        const QByteArray tone = tinyWav(10);
+        QByteArray tagged = tone.left(12);
+        tagged.append("LIST", 4);
+        char b[4];
+        qToLittleEndian<quint32>(12, b);
+        tagged.append(b, 4);
+        tagged.append("INFO\xff\xff\xff\xff\xf7\xff\xff\xff", 12);
+        tagged.append(tone.mid(12));
+        qToLittleEndian<quint32>(quint32(tagged.size() - 8), tagged.data() + 4);
+        QElapsedTimer clock;
+        clock.start();
+        const auto fromTagged = soundfile::decode(tagged);
+        QVERIFY(fromTagged);
+        QCOMPARE(fromTagged->data, soundfile::decode(tone)->data);
+        QVERIFY(clock.elapsed() < 1000);
     }
 
     void soundFilesThatCannotBePlayed_data()
