@@ -34,6 +34,6 @@ configure_sanitized_build() {
     -DPW_SANITIZE=address,undefined "${options[@]}" >/dev/null
 }
 
-# The only leak let through is the system D-Bus library's.
+# The leaks let through are listed, with why, in tests/sanitizers/lsan.supp.
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -77,6 +77,9 @@ write_all("wav", {
     "size_zero": wav(fmt(1, 1, 8000, 16), ramp[:20], data_size=0),
     "cut_short": wav(fmt(1, 1, 8000, 16), ramp[:40])[:60],
     "adpcm": wav(fmt(2, 1, 8000, 4), ramp[:16]),
+    # A tag claiming 2^32 - 9 bytes: libsndfile alone loops over it for minutes.
+    "tag_list_wraps": wav(fmt(1, 1, 8000, 16), ramp[:8],
+                          extra=b"LIST" + struct.pack("<I", 12) + b"INFO" + b"\xff" * 4 + b"\xf7\xff\xff\xff"),
     "data_before_format": b"RIFF" + struct.pack("<I", 4 + 8 + 8 + 8 + 16) + b"WAVEdata" + struct.pack("<I", 8)
     + ramp[:8] + b"fmt " + struct.pack("<I", 16) + fmt(1, 1, 8000, 16),
 })
