@@ -80,6 +80,7 @@ int left(const QWidget* w) { return prop(w, kLeft, w->x()); }
 int top(const QWidget* w) { return prop(w, kTop, w->y()); }
 int width(const QWidget* w) { return prop(w, kWidth, w->width()); }
 int height(const QWidget* w) { return prop(w, kHeight, w->height()); }
+QRect geometry(const QWidget* w) { return QRect(left(w), top(w), width(w), height(w)); }
 
 void setClientSize(QWidget* window, int wd, int ht) { window->resize(size(wd, ht)); }
 

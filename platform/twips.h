@@ -31,6 +31,8 @@ int left(const QWidget* w);
 int top(const QWidget* w);
 int width(const QWidget* w);
 int height(const QWidget* w);
+// All four at once, as a QRect of twips.
+QRect geometry(const QWidget* w);
 
 // Client size of a top-level window, in twips.
 void setClientSize(QWidget* window, int width, int height);

@@ -597,17 +597,16 @@ private slots:
     void layout()
     {
         Help& help = Windows::get<Help>();
-        auto twips = [](QWidget* w) { return QRect(tw::left(w), tw::top(w), tw::width(w), tw::height(w)); };
         QCOMPARE(help.Form->size(), tw::size(Help::Width, Help::Height));
         QCOMPARE(help.Form->y(), help.MenuBar->height());
-        QCOMPARE(twips(help.Picture1), QRect(120, 120, 7485, 5175));
-        QCOMPARE(twips(help.Polish), QRect(0, 0, 7395, 3900));
-        QCOMPARE(twips(help.Check1), QRect(2640, 3060, 2175, 735));
-        QCOMPARE(twips(help.LanguageBox), QRect(1440, 1440, 4695, 1260));
-        QCOMPARE(twips(help.HyperLabel), QRect(0, 3360, 5775, 315));
-        QCOMPARE(twips(help.ComBack), QRect(840, 4080, 1455, 615));
-        QCOMPARE(twips(help.ComNext), QRect(3000, 4080, 1455, 615));
-        QCOMPARE(twips(help.ComClose), QRect(5160, 4080, 1455, 615));
+        QCOMPARE(tw::geometry(help.Picture1), QRect(120, 120, 7485, 5175));
+        QCOMPARE(tw::geometry(help.Polish), QRect(0, 0, 7395, 3900));
+        QCOMPARE(tw::geometry(help.Check1), QRect(2640, 3060, 2175, 735));
+        QCOMPARE(tw::geometry(help.LanguageBox), QRect(1440, 1440, 4695, 1260));
+        QCOMPARE(tw::geometry(help.HyperLabel), QRect(0, 3360, 5775, 315));
+        QCOMPARE(tw::geometry(help.ComBack), QRect(840, 4080, 1455, 615));
+        QCOMPARE(tw::geometry(help.ComNext), QRect(3000, 4080, 1455, 615));
+        QCOMPARE(tw::geometry(help.ComClose), QRect(5160, 4080, 1455, 615));
         QCOMPARE(help.Check1->text(), QStringLiteral(" Sound Effects"));
         QCOMPARE(help.Check1->grab().toImage().pixelColor(help.Check1->width() - 2, 2), QColor(Qt::white));
         QCOMPARE(help.Timer1->interval(), 20);

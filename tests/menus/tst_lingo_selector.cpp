@@ -116,25 +116,24 @@ private slots:
     void layout()
     {
         LingoSelector& chooser = Windows::get<LingoSelector>();
-        auto twips = [](QWidget* w) { return QRect(tw::left(w), tw::top(w), tw::width(w), tw::height(w)); };
         QCOMPARE(chooser.size(), tw::size(LingoSelector::Width, LingoSelector::Height));
         LanguageFlags* box = chooser.LanguageBox;
-        QCOMPARE(twips(box), QRect(0, 0, 4695, 2340));
+        QCOMPARE(tw::geometry(box), QRect(0, 0, 4695, 2340));
         QCOMPARE(box->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
-        QCOMPARE(twips(box->ComEnglish), QRect(240, 240, 645, 480));
-        QCOMPARE(twips(box->ComFrench), QRect(1320, 240, 645, 480));
-        QCOMPARE(twips(box->ComGerman), QRect(2520, 240, 645, 480));
-        QCOMPARE(twips(box->ComPolish), QRect(3720, 240, 585, 465));
+        QCOMPARE(tw::geometry(box->ComEnglish), QRect(240, 240, 645, 480));
+        QCOMPARE(tw::geometry(box->ComFrench), QRect(1320, 240, 645, 480));
+        QCOMPARE(tw::geometry(box->ComGerman), QRect(2520, 240, 645, 480));
+        QCOMPARE(tw::geometry(box->ComPolish), QRect(3720, 240, 585, 465));
         const QStringList names = {"English", "français", "Deutsch", "Polski"};
         const QList<QRect> places = {QRect(150, 840, 855, 375), QRect(1170, 840, 975, 375), QRect(2460, 840, 855, 375),
                                      QRect(3630, 840, 855, 375)};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(box->LanguageLabel[i]->text(), names[i]);
-            QCOMPARE(twips(box->LanguageLabel[i]), places[i]);
+            QCOMPARE(tw::geometry(box->LanguageLabel[i]), places[i]);
             QCOMPARE(box->LanguageLabel[i]->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
         }
         QCOMPARE(chooser.ComCancel->text(), QStringLiteral("Cancel"));
-        QCOMPARE(twips(chooser.ComCancel), QRect(1560, 1440, 1455, 615));
+        QCOMPARE(tw::geometry(chooser.ComCancel), QRect(1560, 1440, 1455, 615));
     }
 
 private:

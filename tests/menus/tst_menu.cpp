@@ -73,7 +73,7 @@ private slots:
         auto* b = Windows::get<Menu>().findChild<QPushButton*>(name);
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
-        QCOMPARE(QRect(tw::left(b), tw::top(b), tw::width(b), tw::height(b)), twips);
+        QCOMPARE(tw::geometry(b), twips);
         QCOMPARE(b->parentWidget(), Windows::get<Menu>().Background);
     }
 

@@ -539,7 +539,7 @@ void TestOptions::polishLabelPlaces()
     }
     QVERIFY(l);
     QCOMPARE(l->parentWidget()->objectName(), container);
-    QCOMPARE(QRect(tw::left(l), tw::top(l), tw::width(l), tw::height(l)), place);
+    QCOMPARE(tw::geometry(l), place);
     // The picture fills its box exactly.
     QCOMPARE(l->picture().size(), l->size());
 }

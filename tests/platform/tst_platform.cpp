@@ -361,7 +361,7 @@ private slots:
             image.fill(Qt::blue);
         }
         box.setPicture(image);
-        QCOMPARE(QRect(tw::left(&box), tw::top(&box), tw::width(&box), tw::height(&box)), twips);
+        QCOMPARE(tw::geometry(&box), twips);
     }
 
     void aStretchedPictureFillsItsBoxWithinItsBorder()

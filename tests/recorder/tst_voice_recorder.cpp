@@ -77,11 +77,9 @@ private slots:
         const Qt::WindowFlags flags = r.windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(QRect(tw::left(r.cmdRecording), tw::top(r.cmdRecording), tw::width(r.cmdRecording),
-                       tw::height(r.cmdRecording)),
+        QCOMPARE(tw::geometry(r.cmdRecording),
                  QRect(600, 240, 555, 555));
-        QCOMPARE(QRect(tw::left(r.cmdPlayback), tw::top(r.cmdPlayback), tw::width(r.cmdPlayback),
-                       tw::height(r.cmdPlayback)),
+        QCOMPARE(tw::geometry(r.cmdPlayback),
                  QRect(1800, 240, 555, 555));
         // The device list lies below the visible area.
         QCOMPARE(QPoint(tw::left(r.cboCaptureDevices), tw::top(r.cboCaptureDevices)), QPoint(120, 1200));

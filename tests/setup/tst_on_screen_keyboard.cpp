@@ -67,7 +67,7 @@ void TestOnScreenKeyboard::keysStandAtTheirPlaces()
         QVERIFY2(key, qPrintable(QString::number(k.code)));
         QCOMPARE(key->parentWidget(), &b.panel);
         QCOMPARE(key->objectName(), QStringLiteral("Letter%1").arg(k.code));
-        QCOMPARE(QRect(tw::left(key), tw::top(key), tw::width(key), tw::height(key)),
+        QCOMPARE(tw::geometry(key),
                  QRect(k.left, k.top, k.width, k.height));
         QCOMPARE(key->geometry(), tw::rect(k.left, k.top, k.width, k.height));
         QVERIFY(key->isVisible());
@@ -101,7 +101,7 @@ void TestOnScreenKeyboard::capitalRows()
     Board b(rows);
     QPushButton* key = b.keyboard->key(code);
     QVERIFY(key);
-    QCOMPARE(QRect(tw::left(key), tw::top(key), tw::width(key), tw::height(key)), QRect(left, top, 585, 525));
+    QCOMPARE(tw::geometry(key), QRect(left, top, 585, 525));
 }
 
 void TestOnScreenKeyboard::faces_data()

@@ -125,7 +125,7 @@ void TestPlayerSetup::keysAtTheirPlaces()
     QVERIFY(key);
     QCOMPARE(key->parentWidget(), w.Picture2);
     QCOMPARE(key->objectName(), QStringLiteral("Letter%1").arg(code));
-    QCOMPARE(QRect(tw::left(key), tw::top(key), tw::width(key), tw::height(key)), place);
+    QCOMPARE(tw::geometry(key), place);
     // The keys start hidden; letters are small.
     QVERIFY(!key->isVisibleTo(&w));
     if (keys::isLetter(code))

@@ -23,8 +23,6 @@ ResultBox* box(const QString& name)
     return &Windows::get<MemMatch>();
 }
 
-QRect twipsOf(const QWidget* w) { return QRect(tw::left(w), tw::top(w), tw::width(w), tw::height(w)); }
-
 // Shows a box modally and presses its button, as a player would.
 void showAndPress(ResultBox* b)
 {
@@ -88,13 +86,13 @@ void TestResultBoxes::layout()
     QCOMPARE(b->objectName(), name);
     QCOMPARE(QSize(b->boxWidth(), b->boxHeight()), size);
     QCOMPARE(b->size(), tw::size(size.width(), size.height()));
-    QCOMPARE(twipsOf(b->Label1), label1);
+    QCOMPARE(tw::geometry(b->Label1), label1);
     if (label2.width() > 0)
-        QCOMPARE(twipsOf(b->Label2), label2);
+        QCOMPARE(tw::geometry(b->Label2), label2);
     else
         QCOMPARE(QPoint(tw::left(b->Label2), tw::top(b->Label2)), label2.topLeft());
     QCOMPARE(b->Command1->text(), caption);
-    QCOMPARE(twipsOf(b->Command1), button);
+    QCOMPARE(tw::geometry(b->Command1), button);
     // "Comic Sans MS" 14.25 pt is 19 px at 96 dpi, lines and button alike.
     for (QWidget* w : std::initializer_list<QWidget*>{b->Label1, b->Label2, b->Command1})
         QCOMPARE(w->font().pixelSize(), 19);
