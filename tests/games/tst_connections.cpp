@@ -15,6 +15,7 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "setup/result_boxes.h"
+#include "fixtures.h"
 #include "testkit.h"
 
 #include <QLabel>
@@ -22,6 +23,9 @@
 #include <QTest>
 
 using namespace connections;
+
+using fixture::againstTheComputer;
+using fixture::twoPlayers;
 
 namespace {
 // The number a draw needs to give value k of nine.
@@ -110,7 +114,7 @@ private slots:
         QCOMPARE(w.PictureBox[4]->picture().size(), QSize(256, 256));
         const QWidget* c = w.findChild<QWidget*>(control);
         QVERIFY(c);
-        QCOMPARE(QRect(tw::left(c), tw::top(c), tw::width(c), tw::height(c)), twips);
+        QCOMPARE(tw::geometry(c), twips);
     }
 
     // The ready state shows the tile in every cell; Start deals pictures
@@ -589,34 +593,14 @@ private slots:
     }
 
 private:
-    void twoPlayers()
-    {
-        Shared& s = shared();
-        s.TwoPlayers = true;
-        s.PlayerOneName = "Ann";
-        s.PlayerTwoName = "Bob";
-    }
-    void againstTheComputer()
-    {
-        Shared& s = shared();
-        s.TwoPlayers = false;
-        s.PlayerOneName = "Ann";
-        s.PlayerTwoName = "Computer";
-    }
     // A loaded topic of n words in folder "Birds": cell-size and normal
     // pictures, and recordings.
     void loadTopic(int n)
     {
-        Shared& s = shared();
-        s.TopicFolder = "Birds";
-        s.WordCount = std::int16_t(n);
-        for (int k = 0; k < n; ++k) {
-            s.TopicWords[k] = QStringLiteral("word %1").arg(k);
-            s.TopicWordsUpper[k] = s.TopicWords[k].toUpper();
+        fixture::loadedTopic(app, "Birds", fixture::words("word ", n),
+                             [](int) { return pictureFile(250, 180, Qt::darkMagenta); });
+        for (int k = 0; k < n; ++k)
             app.write(QStringLiteral("Pictures/Birds/Birds%1a.jpg").arg(k), pictureFile(186, 140, Qt::darkMagenta));
-            app.write(QStringLiteral("Pictures/Birds/Birds%1.jpg").arg(k), pictureFile(250, 180, Qt::darkMagenta));
-            app.write(QStringLiteral("Sounds/Birds/Birds%1.wav").arg(k), tinyWav());
-        }
     }
     // As the menu opens the game.
     Connections& open()

@@ -12,6 +12,7 @@
 #include "platform/twips.h"
 #include "setup/player_setup.h"
 #include "setup/result_boxes.h"
+#include "fixtures.h"
 #include "testkit.h"
 
 #include <QApplication>
@@ -528,34 +529,21 @@ private slots:
 private:
     void twoPlayers()
     {
-        Shared& s = shared();
-        s.TwoPlayers = true;
-        s.PlayerOneName = "Ann";
-        s.PlayerTwoName = "Bob";
-        s.PlayerOneKey = 'A';
-        s.PlayerTwoKey = 'L';
+        fixture::twoPlayers();
+        shared().PlayerOneKey = 'A';
+        shared().PlayerTwoKey = 'L';
     }
     void againstTheComputer()
     {
-        Shared& s = shared();
-        s.TwoPlayers = false;
-        s.PlayerOneName = "Ann";
-        s.PlayerTwoName = "Computer";
-        s.PlayerOneKey = 'A';
-        s.PlayerTwoKey = '?';
+        fixture::againstTheComputer();
+        shared().PlayerOneKey = 'A';
+        shared().PlayerTwoKey = '?';
     }
     // A loaded topic of n words in folder "Birds", with pictures and recordings.
     void loadTopic(int n)
     {
-        Shared& s = shared();
-        s.TopicFolder = "Birds";
-        s.WordCount = std::int16_t(n);
-        for (int k = 0; k < n; ++k) {
-            s.TopicWords[k] = QStringLiteral("word %1").arg(k);
-            s.TopicWordsUpper[k] = s.TopicWords[k].toUpper();
-            app.write(QStringLiteral("Pictures/Birds/Birds%1.jpg").arg(k), pictureFile(250, 180, Qt::darkMagenta));
-            app.write(QStringLiteral("Sounds/Birds/Birds%1.wav").arg(k), tinyWav());
-        }
+        fixture::loadedTopic(app, "Birds", fixture::words("word ", n),
+                             [](int) { return pictureFile(250, 180, Qt::darkMagenta); });
     }
     // As the menu opens the game.
     Snap& open()

@@ -274,7 +274,7 @@ private slots:
         QFETCH(QRect, twips);
         auto* c = window(game).Background->findChild<QWidget*>(button);
         QVERIFY(c);
-        QCOMPARE(QRect(tw::left(c), tw::top(c), tw::width(c), tw::height(c)), twips);
+        QCOMPARE(tw::geometry(c), twips);
     }
 
     void windowsAsLaidOut_data()

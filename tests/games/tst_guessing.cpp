@@ -17,6 +17,7 @@
 #include "platform/twips.h"
 #include "setup/on_screen_keyboard.h"
 #include "setup/result_boxes.h"
+#include "fixtures.h"
 #include "testkit.h"
 
 #include <QLabel>
@@ -27,6 +28,9 @@
 #include <QTest>
 
 using guessing::State;
+
+using fixture::againstTheComputer;
+using fixture::twoPlayers;
 
 namespace {
 double pick(int k) { return (k + 0.5) / 9; }
@@ -146,7 +150,7 @@ private slots:
             QPushButton* key = w.Letter(k[0]);
             QVERIFY2(key, qPrintable(QString::number(k[0])));
             QCOMPARE(key->parentWidget(), static_cast<QWidget*>(w.Picture2));
-            QCOMPARE(QRect(tw::left(key), tw::top(key), tw::width(key), tw::height(key)), QRect(k[1], k[2], k[3], k[4]));
+            QCOMPARE(tw::geometry(key), QRect(k[1], k[2], k[3], k[4]));
         }
         QCOMPARE(w.Letter(3)->toolTip(), QStringLiteral("delete"));
         QCOMPARE(w.Letter(1)->toolTip(), QStringLiteral("Move cursor left"));
@@ -733,33 +737,12 @@ private slots:
     }
 
 private:
-    void twoPlayers()
-    {
-        Shared& s = shared();
-        s.TwoPlayers = true;
-        s.PlayerOneName = "Ann";
-        s.PlayerTwoName = "Bob";
-    }
-    void againstTheComputer()
-    {
-        Shared& s = shared();
-        s.TwoPlayers = false;
-        s.PlayerOneName = "Ann";
-        s.PlayerTwoName = "Computer";
-    }
     // A topic in folder "Toys", with pictures and recordings.
     void loadTopic(const QStringList& words = Topic)
     {
-        Shared& s = shared();
-        s.TopicFolder = "Toys";
-        s.WordCount = std::int16_t(words.size());
-        for (int k = 0; k < words.size(); ++k) {
-            s.TopicWords[k] = words[k];
-            s.TopicWordsUpper[k] = wordforms::capital(words[k]);
-            app.write(QStringLiteral("Pictures/Toys/Toys%1.jpg").arg(k),
-                      pictureFile(WordPictureSize.width(), WordPictureSize.height(), Qt::darkMagenta));
-            app.write(QStringLiteral("Sounds/Toys/Toys%1.wav").arg(k), tinyWav());
-        }
+        fixture::loadedTopic(app, "Toys", words, [](int) {
+            return pictureFile(WordPictureSize.width(), WordPictureSize.height(), Qt::darkMagenta);
+        });
     }
     // As the menu opens the game.
     Guessing& open()

@@ -14,6 +14,7 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "setup/result_boxes.h"
+#include "fixtures.h"
 #include "testkit.h"
 
 #include <QFile>
@@ -25,6 +26,9 @@
 #include <random>
 
 using memory::State;
+
+using fixture::againstTheComputer;
+using fixture::twoPlayers;
 
 namespace {
 // The number a draw needs to give box (or card value) k.
@@ -101,7 +105,7 @@ private slots:
         Memory& w = Windows::get<Memory>();
         auto* c = w.Background->findChild<QWidget*>(name);
         QVERIFY(c);
-        QCOMPARE(QRect(tw::left(c), tw::top(c), tw::width(c), tw::height(c)), twips);
+        QCOMPARE(tw::geometry(c), twips);
         // Every box shows the back when the window is made.
         for (int n = 0; n < memory::BoxCount; ++n)
             QCOMPARE(shows(w, n), QStringLiteral("back"));
@@ -243,7 +247,7 @@ private slots:
 
     void refusedClicksBeepAndChangeNothing()
     {
-        onePlayer();
+        againstTheComputer();
         loadTopic(9);
         Random::setSequence(identityDeal());
         Memory& w = open();
@@ -299,7 +303,7 @@ private slots:
         QFETCH(bool, twoPlayers);
         QFETCH(QString, label);
         QFETCH(int, colour);
-        twoPlayers ? this->twoPlayers() : onePlayer();
+        twoPlayers ? fixture::twoPlayers() : againstTheComputer();
         loadTopic(9);
         shared().LastWinner = std::int16_t(lastWinner);
         Random::setSequence(identityDeal());
@@ -337,7 +341,7 @@ private slots:
         QFETCH(QList<int>, clicks);
         QFETCH(int, ms);
         QFETCH(QString, timer);
-        onePlayer();
+        againstTheComputer();
         loadTopic(9);
         shared().LastWinner = computerBegins ? 1 : 0;
         Random::setSequence(identityDeal());
@@ -362,7 +366,7 @@ private slots:
     // deals and still lets the computer choose two boxes: no redraw hangs.
     void aStuckRandomSourceHangsNothing()
     {
-        onePlayer();
+        againstTheComputer();
         loadTopic(9);
         shared().LastWinner = 1; // the computer begins
         Random::setSequence({0.5});
@@ -396,7 +400,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, second);
         QFETCH(QString, line1);
-        onePlayer();
+        againstTheComputer();
         loadTopic(9);
         shared().Difficulty = std::int16_t(level);
         std::vector<double> draws = identityDeal();
@@ -448,7 +452,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(QString, playerOne);
         QFETCH(unsigned, seed);
-        onePlayer();
+        againstTheComputer();
         shared().PlayerOneName = playerOne;
         shared().Difficulty = std::int16_t(level);
         loadTopic(9);
@@ -585,34 +589,14 @@ private slots:
     }
 
 private:
-    void twoPlayers()
-    {
-        Shared& s = shared();
-        s.TwoPlayers = true;
-        s.PlayerOneName = "Ann";
-        s.PlayerTwoName = "Bob";
-    }
-    void onePlayer()
-    {
-        Shared& s = shared();
-        s.TwoPlayers = false;
-        s.PlayerOneName = "Ann";
-        s.PlayerTwoName = "Computer";
-    }
     // A loaded topic of n words in folder "Farm": for each word a picture, a
     // picture cut for the box ("a"), and a recording.
     void loadTopic(int n)
     {
-        Shared& s = shared();
-        s.TopicFolder = "Farm";
-        s.WordCount = std::int16_t(n);
-        for (int k = 0; k < n; ++k) {
-            s.TopicWords[k] = QStringLiteral("word %1").arg(k);
-            s.TopicWordsUpper[k] = s.TopicWords[k].toUpper();
-            app.write(QStringLiteral("Pictures/Farm/Farm%1.jpg").arg(k), pictureFile(250, 180, QColor(20 * k, 100, 50)));
+        fixture::loadedTopic(app, "Farm", fixture::words("word ", n),
+                             [](int k) { return pictureFile(250, 180, QColor(20 * k, 100, 50)); });
+        for (int k = 0; k < n; ++k)
             app.write(QStringLiteral("Pictures/Farm/Farm%1a.jpg").arg(k), pictureFile(186, 140, QColor(20 * k, 50, 100)));
-            app.write(QStringLiteral("Sounds/Farm/Farm%1.wav").arg(k), tinyWav());
-        }
     }
     // As the menu opens the game.
     Memory& open()

@@ -16,6 +16,7 @@
 #include "platform/twips.h"
 #include "setup/on_screen_keyboard.h"
 #include "setup/result_boxes.h"
+#include "fixtures.h"
 #include "testkit.h"
 
 #include <QFontMetrics>
@@ -28,18 +29,9 @@
 using Phase = hangman::Game::Phase;
 
 namespace {
-// The number a draw below n needs to give k.
-double pick(int k, int n) { return (k + 0.5) / n; }
+using fixture::pick;
 
-// A folder name for a key ("Occupations (2)" -> "Occupations2").
-QString folderOf(const QString& key)
-{
-    QString f;
-    for (QChar c : key)
-        if (c.isLetterOrNumber())
-            f += c;
-    return f;
-}
+using fixture::folderOf;
 
 // "Pets" holds the words the games below are played on; every other topic
 // has plain words of its own ("zoo10" ...).
@@ -74,35 +66,13 @@ private slots:
     {
         // Every built-in topic in both word lists, with pictures and recordings;
         // the letters' recordings and the effects.
-        QByteArray uk, us;
         const QByteArray picture = pictureFile(250, 180, Qt::darkGreen);
         const QByteArray sound = tinyWav(20);
-        for (int t = 0; t < catalogue::TopicCount; ++t) {
-            const QString key = catalogue::key(t);
-            const QString folder = folderOf(key);
-            QStringList ukFields{key, folder}, usFields{key, folder};
-            for (int k = 0; k < catalogue::wordCount(key); ++k) {
-                ukFields << '"' + ukWord(t, k) + '"';
-                usFields << '"' + ukWord(t, k) + '"';
-                const QString stem = folder + '/' + folder + QString::number(k);
-                app.write("Pictures/" + stem + ".jpg", picture);
-                if (catalogue::usesAmericanPictures(key))
-                    app.write("Pictures_US/" + stem + ".jpg", picture);
-                app.write("Sounds/" + stem + ".wav", sound);
-                app.write("Sounds_US/" + stem + ".wav", sound);
-            }
-            uk += ukFields.join(',').toLatin1() + "\r\n";
-            us += usFields.join(',').toLatin1() + "\r\n";
-        }
-        app.write("Words_UK.txt", uk);
-        app.write("Words_US.txt", us);
+        const auto field = [](int t, int k) { return '"' + ukWord(t, k) + '"'; };
+        fixture::writeAllTopics(app, {field, field, [&](const QString&, int, bool) { return picture; }, sound, Effects});
         for (int code = 'A'; code <= 'Z'; ++code) {
             app.write(QStringLiteral("Sounds/Alphabet/Alphabet%1.wav").arg(code), sound);
             app.write(QStringLiteral("Sounds_US/Alphabet/Alphabet%1.wav").arg(code), sound);
-        }
-        for (const QString& e : Effects) {
-            app.write("Sounds/" + e, sound);
-            app.write("Sounds_US/" + e, sound);
         }
     }
 
@@ -165,7 +135,7 @@ private slots:
         QFETCH(QRect, twips);
         auto* c = Windows::get<Hangman>().Background->findChild<QWidget*>(name);
         QVERIFY(c);
-        QCOMPARE(QRect(tw::left(c), tw::top(c), tw::width(c), tw::height(c)), twips);
+        QCOMPARE(tw::geometry(c), twips);
     }
 
     // The gallows in black, the man in blue, where the lines are drawn.

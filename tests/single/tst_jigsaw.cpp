@@ -19,6 +19,7 @@
 #include "platform/twips.h"
 #include "setup/on_screen_keyboard.h"
 #include "setup/result_boxes.h"
+#include "fixtures.h"
 #include "testkit.h"
 
 #include <QCheckBox>
@@ -44,17 +45,9 @@ std::vector<double> operator+(std::vector<double> a, const std::vector<double>& 
     return a;
 }
 
-// The number a draw below n needs to give k.
-double pick(int k, int n) { return (k + 0.5) / n; }
+using fixture::pick;
 
-QString folderOf(const QString& key)
-{
-    QString f;
-    for (QChar c : key)
-        if (c.isLetterOrNumber())
-            f += c;
-    return f;
-}
+using fixture::folderOf;
 
 // "Pets" has words to edit; every other topic's words are its folder and a number.
 constexpr int Pets = 50;
@@ -102,32 +95,10 @@ class JigsawTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QByteArray uk, us;
         const QByteArray picture = pictureFile(250, 180, Qt::darkGreen);
-        const QByteArray sound = tinyWav(20);
-        for (int t = 0; t < catalogue::TopicCount; ++t) {
-            const QString key = catalogue::key(t);
-            const QString folder = folderOf(key);
-            QStringList ukFields{key, folder}, usFields{key, folder};
-            for (int k = 0; k < catalogue::wordCount(key); ++k) {
-                ukFields << quoted(ukWord(t, k));
-                usFields << quoted(usWord(t, k));
-                const QString stem = folder + '/' + folder + QString::number(k);
-                app.write("Pictures/" + stem + ".jpg", picture);
-                if (catalogue::usesAmericanPictures(key))
-                    app.write("Pictures_US/" + stem + ".jpg", picture);
-                app.write("Sounds/" + stem + ".wav", sound);
-                app.write("Sounds_US/" + stem + ".wav", sound);
-            }
-            uk += ukFields.join(',').toLatin1() + "\r\n";
-            us += usFields.join(',').toLatin1() + "\r\n";
-        }
-        app.write("Words_UK.txt", uk);
-        app.write("Words_US.txt", us);
-        for (const QString& e : Effects) {
-            app.write("Sounds/" + e, sound);
-            app.write("Sounds_US/" + e, sound);
-        }
+        fixture::writeAllTopics(app, {[](int t, int k) { return quoted(ukWord(t, k)); },
+                                      [](int t, int k) { return quoted(usWord(t, k)); },
+                                      [&](const QString&, int, bool) { return picture; }, tinyWav(20), Effects});
     }
 
     void init()
@@ -186,7 +157,7 @@ private slots:
         QFETCH(QRect, twips);
         auto* c = Windows::get<Jigsaw>().findChild<QWidget*>(name);
         QVERIFY(c);
-        QCOMPARE(QRect(tw::left(c), tw::top(c), tw::width(c), tw::height(c)), twips);
+        QCOMPARE(tw::geometry(c), twips);
     }
 
     // Start: the first two pieces, drawn past 5, 6 and a repeat; the sheet

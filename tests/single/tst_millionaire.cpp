@@ -18,6 +18,7 @@
 #include "setup/player_setup.h"
 #include "setup/result_boxes.h"
 #include "setup/topic_chooser.h"
+#include "fixtures.h"
 #include "testkit.h"
 
 #include <QFontMetrics>
@@ -38,8 +39,7 @@ std::vector<double> operator+(std::vector<double> a, const std::vector<double>& 
     return a;
 }
 
-// The number a draw below n needs to give k.
-double pick(int k, int n) { return (k + 0.5) / n; }
+using fixture::pick;
 
 // The draws of one question: its topic, the four words (the first is
 // pictured) and the box each word goes to (boxes[i] is the box showing words[i]).
@@ -58,15 +58,7 @@ std::vector<double> question(int topic, std::array<int, 4> words = {0, 1, 2, 3},
     return v;
 }
 
-// A folder name for a key ("Occupations (2)" -> "Occupations2").
-QString folderOf(const QString& key)
-{
-    QString f;
-    for (QChar c : key)
-        if (c.isLetterOrNumber())
-            f += c;
-    return f;
-}
+using fixture::folderOf;
 
 QString ukWord(int topic, int k) { return folderOf(catalogue::key(topic)).toLower() + QString::number(k); }
 QString usWord(int topic, int k) { return QStringLiteral("us ") + ukWord(topic, k); }
@@ -91,34 +83,15 @@ private slots:
     {
         // Every built-in topic in both word lists, with pictures and recordings;
         // the "Months" pictures are 240 + k pixels wide, so a test can tell them apart.
-        QByteArray uk, us;
         const QByteArray british = pictureFile(250, 180, Qt::darkGreen);
         const QByteArray american = pictureFile(250, 180, Qt::blue);
-        const QByteArray sound = tinyWav(20);
-        for (int t = 0; t < catalogue::TopicCount; ++t) {
-            const QString key = catalogue::key(t);
-            const QString folder = folderOf(key);
-            QStringList ukFields{key, folder}, usFields{key, folder};
-            for (int k = 0; k < catalogue::wordCount(key); ++k) {
-                ukFields << ukWord(t, k);
-                usFields << usWord(t, k);
-                const QString stem = folder + '/' + folder + QString::number(k);
-                app.write("Pictures/" + stem + ".jpg",
-                          key == "Months" ? pictureFile(240 + k, 180, Qt::darkGreen) : british);
-                if (catalogue::usesAmericanPictures(key))
-                    app.write("Pictures_US/" + stem + ".jpg", american);
-                app.write("Sounds/" + stem + ".wav", sound);
-                app.write("Sounds_US/" + stem + ".wav", sound);
-            }
-            uk += ukFields.join(',').toLatin1() + "\r\n";
-            us += usFields.join(',').toLatin1() + "\r\n";
-        }
-        app.write("Words_UK.txt", uk);
-        app.write("Words_US.txt", us);
-        for (const QString& e : Effects) {
-            app.write("Sounds/" + e, sound);
-            app.write("Sounds_US/" + e, sound);
-        }
+        fixture::writeAllTopics(app, {ukWord, usWord,
+                                      [&](const QString& key, int k, bool us) {
+                                          if (us)
+                                              return american;
+                                          return key == "Months" ? pictureFile(240 + k, 180, Qt::darkGreen) : british;
+                                      },
+                                      tinyWav(20), Effects});
     }
 
     void init()
@@ -171,7 +144,7 @@ private slots:
         QFETCH(QRect, twips);
         auto* c = Windows::get<Millionaire>().Background->findChild<QWidget*>(name);
         QVERIFY(c);
-        QCOMPARE(QRect(tw::left(c), tw::top(c), tw::width(c), tw::height(c)), twips);
+        QCOMPARE(tw::geometry(c), twips);
     }
 
     // Every rung shows its whole caption, "15      £1 MILLION" too.

@@ -2,6 +2,10 @@
 
 #include "testkit.h"
 
+#include "core/catalogue.h"
+#include "core/shared.h"
+#include "core/word_forms.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QMessageBox>
@@ -48,6 +52,74 @@ void noteMessages(TestWorld& world, QStringList* texts)
             box->button(QMessageBox::Ok)->click();
         }
     });
+}
+
+QString folderOf(const QString& key)
+{
+    QString f;
+    for (QChar c : key)
+        if (c.isLetterOrNumber())
+            f += c;
+    return f;
+}
+
+void writeAllTopics(FakeAppFolder& app, const AllTopics& topics)
+{
+    QByteArray uk, us;
+    for (int t = 0; t < catalogue::TopicCount; ++t) {
+        const QString key = catalogue::key(t);
+        const QString folder = folderOf(key);
+        QStringList ukFields{key, folder}, usFields{key, folder};
+        for (int k = 0; k < catalogue::wordCount(key); ++k) {
+            ukFields << topics.ukField(t, k);
+            usFields << topics.usField(t, k);
+            const QString stem = folder + QLatin1Char('/') + folder + QString::number(k);
+            app.write("Pictures/" + stem + ".jpg", topics.picture(key, k, false));
+            if (catalogue::usesAmericanPictures(key))
+                app.write("Pictures_US/" + stem + ".jpg", topics.picture(key, k, true));
+            app.write("Sounds/" + stem + ".wav", topics.sound);
+            app.write("Sounds_US/" + stem + ".wav", topics.sound);
+        }
+        uk += ukFields.join(QLatin1Char(',')).toLatin1() + "\r\n";
+        us += usFields.join(QLatin1Char(',')).toLatin1() + "\r\n";
+    }
+    app.write("Words_UK.txt", uk);
+    app.write("Words_US.txt", us);
+    for (const QString& e : topics.effects) {
+        app.write("Sounds/" + e, topics.sound);
+        app.write("Sounds_US/" + e, topics.sound);
+    }
+}
+
+void twoPlayers()
+{
+    Shared& s = shared();
+    s.TwoPlayers = true;
+    s.PlayerOneName = "Ann";
+    s.PlayerTwoName = "Bob";
+}
+
+void againstTheComputer()
+{
+    Shared& s = shared();
+    s.TwoPlayers = false;
+    s.PlayerOneName = "Ann";
+    s.PlayerTwoName = "Computer";
+}
+
+void loadedTopic(FakeAppFolder& app, const QString& folder, const QStringList& words,
+                 const std::function<QByteArray(int k)>& picture)
+{
+    Shared& s = shared();
+    s.TopicFolder = folder;
+    s.WordCount = std::int16_t(words.size());
+    for (int k = 0; k < words.size(); ++k) {
+        s.TopicWords[k] = words[k];
+        s.TopicWordsUpper[k] = wordforms::capital(words[k]);
+        const QString stem = folder + QLatin1Char('/') + folder + QString::number(k);
+        app.write("Pictures/" + stem + ".jpg", picture(k));
+        app.write("Sounds/" + stem + ".wav", tinyWav());
+    }
 }
 
 } // namespace fixture
