@@ -32,11 +32,8 @@ private slots:
     void initTestCase()
     {
         QString why;
-        if (!server.start(&why)) {
-            if (qEnvironmentVariableIsSet("PW_REQUIRE_AUDIO"))
-                QFAIL(qPrintable("no sound server, but the test run promised one: " + why));
-            QSKIP(qPrintable(why));
-        }
+        if (!server.start(&why))
+            PW_REQUIRE_OR_SKIP(qPrintable("no sound server: " + why));
     }
 
     void aSecondSoundCutsTheFirst()

@@ -2,6 +2,7 @@
 // What the recorder's tests on a real PulseAudio server share. The server
 // needs the null sink "spk" and an input that carries what is played on it:
 //   pactl load-module module-remap-source master=spk.monitor source_name=loop
+#include "audio_probe.h"
 #include "recorder/wave_device.h"
 
 #include <QByteArray>
@@ -9,14 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
-
-// Fails where the sound server is required (the test script says so), else skips.
-#define PW_REQUIRE_OR_SKIP(why)                                                                                       \
-    do {                                                                                                              \
-        if (qEnvironmentVariableIsSet("PW_REQUIRE_AUDIO"))                                                            \
-            QFAIL(why);                                                                                               \
-        QSKIP(why);                                                                                                   \
-    } while (false)
 
 namespace loopback {
 

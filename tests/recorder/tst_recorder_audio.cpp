@@ -5,6 +5,7 @@
 // engine plays is found on the sink's monitor, to the end; with no capture
 // device opening fails at once; a source unloaded while recording stops the
 // recording with an error instead of hanging.
+#include "audio_probe.h"
 #include "loopback.h"
 #include "recorder/zarvo_sound.h"
 #include "testkit.h"
@@ -78,7 +79,7 @@ private slots:
         const int spk = listed(Direction::Out, "spk");
         if (spk < 0)
             PW_REQUIRE_OR_SKIP("no output named spk");
-        MonitorRecording monitor;
+        loopback::MonitorRecording monitor;
         QVERIFY(monitor.start());
         QTest::qWait(300);
 
@@ -119,33 +120,13 @@ private slots:
     void noCaptureDeviceFailsAtOnce()
     {
         QFETCH(bool, withServer);
-        QTemporaryDir runtime;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:%1/pulse/native").arg(runtime.path()));
-        QProcess server;
-        if (withServer) {
-            // A private server, so the shared one is left alone.
-            server.setProcessEnvironment(env);
-            server.start(QStringLiteral("pulseaudio"),
-                         {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                          QStringLiteral("--disallow-exit"), QStringLiteral("--load=module-native-protocol-unix"),
-                          QStringLiteral("--load=module-null-sink sink_name=only norewinds=1")});
-            QVERIFY(server.waitForStarted(3000));
-            bool up = false;
-            for (int i = 0; i < 50 && !up; ++i) {
-                run(QStringLiteral("pactl"), {QStringLiteral("info")}, &up, env);
-                if (!up)
-                    QTest::qWait(100);
-            }
-            QVERIFY2(up, "the private server did not start");
-        }
+        // A private runtime folder, so the shared server is left alone.
+        PrivateSoundRuntime runtime;
+        QString why;
+        if (withServer)
+            QVERIFY2(runtime.startSinkOnly(&why), qPrintable(why));
         bool ok = false;
-        const QString said = run(QStringLiteral(PW_RECORDER_PROBE), {}, &ok, env);
-        if (withServer) {
-            server.terminate();
-            server.waitForFinished(5000);
-        }
+        const QString said = run(QStringLiteral(PW_RECORDER_PROBE), {}, &ok, runtime.env());
         QVERIFY2(ok, "the probe hung or crashed");
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("inputs=(\\d+) error=(-?\\d+) open=(\\d) ms=(\\d+)")).match(said);

@@ -7,6 +7,7 @@
 #include "core/shared.h"
 #include "core/windows.h"
 #include "fixtures.h"
+#include "audio_probe.h"
 #include "loopback.h"
 #include "platform/sound_player.h"
 #include "platform/sound_file.h"
@@ -119,7 +120,7 @@ private slots:
         const QString recorded = timeline(stored(r), 2, Rate, 1000);
         const qsizetype toneAt = recorded.indexOf('T');
 
-        MonitorRecording monitor;
+        loopback::MonitorRecording monitor;
         QVERIFY(monitor.start());
         QElapsedTimer clock;
         clock.start();
@@ -180,34 +181,13 @@ private slots:
     {
         QFETCH(QString, server);
         QFETCH(int, available);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        QTemporaryDir runtime;
-        QProcess own;
-        if (server != "shared") {
-            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-            env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:%1/pulse/native").arg(runtime.path()));
-        }
-        if (server == "sink only") {
-            own.setProcessEnvironment(env);
-            own.start(QStringLiteral("pulseaudio"),
-                      {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                       QStringLiteral("--disallow-exit"), QStringLiteral("--load=module-native-protocol-unix"),
-                       QStringLiteral("--load=module-null-sink sink_name=only norewinds=1")});
-            QVERIFY(own.waitForStarted(3000));
-            bool up = false;
-            for (int i = 0; i < 50 && !up; ++i) {
-                run(QStringLiteral("pactl"), {QStringLiteral("info")}, &up, env);
-                if (!up)
-                    QTest::qWait(100);
-            }
-            QVERIFY2(up, "the private server did not start");
-        }
+        PrivateSoundRuntime runtime;
+        QString why;
+        if (server == "sink only")
+            QVERIFY2(runtime.startSinkOnly(&why), qPrintable(why));
+        const QProcessEnvironment env = server == "shared" ? QProcessEnvironment::systemEnvironment() : runtime.env();
         bool ok = false;
         const QString said = run(QStringLiteral(PW_RECORDER_WINDOW_PROBE), {}, &ok, env);
-        if (server == "sink only") {
-            own.terminate();
-            own.waitForFinished(5000);
-        }
         QVERIFY2(ok, "the probe hung or crashed");
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("available=(\\d) button=(\\d) recorder=(\\d) ms=(\\d+)")).match(said);

@@ -8,11 +8,63 @@
 #include <cmath>
 
 namespace {
-bool serverAnswers()
+// The environment that points a client at the server whose socket is base/native.
+QProcessEnvironment serverEnvironment(const QString& base)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base);
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:%1/native").arg(base));
+    return env;
+}
+
+bool serverAnswers(const QProcessEnvironment& env)
 {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral("pactl"), {QStringLiteral("info")});
     return p.waitForFinished(2000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+void stop(std::unique_ptr<QProcess>& server)
+{
+    if (!server)
+        return;
+    server->kill();
+    server->waitForFinished(3000);
+    server.reset();
+}
+
+// A PulseAudio server of our own in base, its socket base/native, with the
+// given null devices; null, with the reason, when it does not answer.
+std::unique_ptr<QProcess> launchServer(const QString& base, const QStringList& devices, QString* why)
+{
+    auto server = std::make_unique<QProcess>();
+    QProcessEnvironment env = serverEnvironment(base);
+    env.insert(QStringLiteral("HOME"), base);
+    server->setProcessEnvironment(env);
+    server->setStandardOutputFile(QProcess::nullDevice());
+    server->setStandardErrorFile(QProcess::nullDevice());
+    server->start(QStringLiteral("pulseaudio"),
+                  QStringList{QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                              QStringLiteral("--disallow-exit"), QStringLiteral("--use-pid-file=no"),
+                              QStringLiteral("--load=module-native-protocol-unix socket=%1/native").arg(base)}
+                      + devices);
+    if (!server->waitForStarted(3000)) {
+        if (why)
+            *why = QStringLiteral("pulseaudio cannot be started");
+        return nullptr;
+    }
+    for (int i = 0; i < 100; ++i) {
+        if (serverAnswers(serverEnvironment(base)))
+            return server;
+        if (server->state() == QProcess::NotRunning)
+            break;
+        QThread::msleep(50);
+    }
+    if (why)
+        *why = QStringLiteral("pulseaudio did not answer");
+    stop(server);
+    return nullptr;
 }
 } // namespace
 
@@ -57,37 +109,11 @@ bool AudioTestServer::start(QString* why)
 
 bool AudioTestServer::launch(QString* why)
 {
-    const QString base = dir_->path();
-    server_ = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base);
-    env.insert(QStringLiteral("HOME"), base);
-    server_->setProcessEnvironment(env);
-    server_->setStandardOutputFile(QProcess::nullDevice());
-    server_->setStandardErrorFile(QProcess::nullDevice());
-    server_->start(QStringLiteral("pulseaudio"),
-                   {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                    QStringLiteral("--disallow-exit"), QStringLiteral("--use-pid-file=no"),
-                    QStringLiteral("--load=module-native-protocol-unix socket=%1/native").arg(base),
-                    QStringLiteral("--load=module-null-sink sink_name=spk norewinds=1"),
-                    QStringLiteral("--load=module-null-source source_name=mic")});
-    if (!server_->waitForStarted(3000)) {
-        if (why)
-            *why = QStringLiteral("pulseaudio cannot be started");
-        server_.reset();
-        return false;
-    }
-    for (int i = 0; i < 100; ++i) {
-        if (serverAnswers())
-            return true;
-        if (server_->state() == QProcess::NotRunning)
-            break;
-        QThread::msleep(50);
-    }
-    if (why)
-        *why = QStringLiteral("pulseaudio did not answer");
-    kill();
-    return false;
+    server_ = launchServer(dir_->path(),
+                           {QStringLiteral("--load=module-null-sink sink_name=spk norewinds=1"),
+                            QStringLiteral("--load=module-null-source source_name=mic")},
+                           why);
+    return server_ != nullptr;
 }
 
 bool AudioTestServer::restart(QString* why)
@@ -96,13 +122,16 @@ bool AudioTestServer::restart(QString* why)
     return dir_ && launch(why);
 }
 
-void AudioTestServer::kill()
+void AudioTestServer::kill() { stop(server_); }
+
+PrivateSoundRuntime::~PrivateSoundRuntime() { stop(server_); }
+
+QProcessEnvironment PrivateSoundRuntime::env() const { return serverEnvironment(dir_.path()); }
+
+bool PrivateSoundRuntime::startSinkOnly(QString* why)
 {
-    if (!server_)
-        return;
-    server_->kill();
-    server_->waitForFinished(3000);
-    server_.reset();
+    server_ = launchServer(dir_.path(), {QStringLiteral("--load=module-null-sink sink_name=only norewinds=1")}, why);
+    return server_ != nullptr;
 }
 
 MonitorRecording::~MonitorRecording()

@@ -6,8 +6,17 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 #include <vector>
+
+// Fails where the sound server is required (the test script says so), else skips.
+#define PW_REQUIRE_OR_SKIP(why)                                                                                       \
+    do {                                                                                                              \
+        if (qEnvironmentVariableIsSet("PW_REQUIRE_AUDIO"))                                                            \
+            QFAIL(why);                                                                                               \
+        QSKIP(why);                                                                                                   \
+    } while (false)
 
 // A PulseAudio server of the test's own, with a null sink "spk" (and a null
 // source "mic"). start() points this process and its children at it, so it
@@ -24,6 +33,20 @@ public:
 private:
     bool launch(QString* why);
     std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QProcess> server_;
+};
+
+// A runtime folder of the test's own for child processes: env() points them
+// at it, where no sound server answers until startSinkOnly() starts one with
+// a null sink "only" and no input at all. The server stops with this object.
+class PrivateSoundRuntime {
+public:
+    ~PrivateSoundRuntime();
+    QProcessEnvironment env() const;
+    bool startSinkOnly(QString* why = nullptr);
+
+private:
+    QTemporaryDir dir_;
     std::unique_ptr<QProcess> server_;
 };
 
