@@ -44,26 +44,6 @@ QColor pageColour(int page) { return QColor::fromHsv(page * 40, 160, 230); }
 
 QByteArray gifOf(const QImage& image) { return gif::encode(image); }
 
-// The hourglass seen whenever a tooltip changed.
-class TooltipWatch : public QObject {
-public:
-    TooltipWatch() { qApp->installEventFilter(this); }
-    ~TooltipWatch() override { qApp->removeEventFilter(this); }
-    int changes = 0, underHourglass = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::ToolTipChange) {
-            ++changes;
-            const QCursor* c = QApplication::overrideCursor();
-            if (c && c->shape() == Qt::WaitCursor)
-                ++underHourglass;
-        }
-        return false;
-    }
-};
-
 GameScreen& topicGame(int game)
 {
     switch (game) {

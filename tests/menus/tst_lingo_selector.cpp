@@ -16,28 +16,6 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
-// Records whether the hourglass showed whenever a tooltip changed.
-class TooltipWatch : public QObject {
-public:
-    TooltipWatch() { qApp->installEventFilter(this); }
-    ~TooltipWatch() override { qApp->removeEventFilter(this); }
-    int changes = 0, underHourglass = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::ToolTipChange) {
-            ++changes;
-            const QCursor* c = QApplication::overrideCursor();
-            if (c && c->shape() == Qt::WaitCursor)
-                ++underHourglass;
-        }
-        return false;
-    }
-};
-} // namespace
-
 class LingoSelectorTest : public QObject {
     Q_OBJECT
 private slots:

@@ -3,6 +3,7 @@
 #include "resources/art.h"
 #include "resources/jigsaw_pieces.h"
 #include "resources/polish_labels.h"
+#include "testkit.h"
 
 #include <QtTest>
 #include <QtMath>
@@ -14,7 +15,6 @@ using DrawAt = std::function<QImage(QSize, qreal)>;
 Q_DECLARE_METATYPE(DrawAt)
 
 namespace {
-
 // Twips of the menu's layout, 15 to a pixel.
 constexpr int px(int twips) { return twips / 15; }
 QRect twipRect(int left, int top, int width, int height)
@@ -352,19 +352,6 @@ void TestArt::aWordFaceShowsTheWholeWord()
 }
 
 namespace {
-// True when every aligned 2 x 2 block of pixels is of one colour: a picture
-// of half the size blown up, not one drawn at this size.
-bool blownUp(const QImage& img)
-{
-    for (int y = 0; y + 1 < img.height(); y += 2)
-        for (int x = 0; x + 1 < img.width(); x += 2) {
-            const QRgb c = img.pixel(x, y);
-            if (img.pixel(x + 1, y) != c || img.pixel(x, y + 1) != c || img.pixel(x + 1, y + 1) != c)
-                return false;
-        }
-    return true;
-}
-
 // Mean difference per colour channel between two pictures of one size,
 // each first scaled to half its size: the differences that a finer drawing
 // makes (smoother text, stars for dots) fade, a changed layout does not.

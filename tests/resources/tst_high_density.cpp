@@ -17,19 +17,6 @@
 #include <QTest>
 
 namespace {
-// True when every aligned 2 x 2 block of a 2x picture is of one colour: a
-// picture of ordinary density blown up, not one drawn fine.
-bool blownUp(const QImage& img)
-{
-    for (int y = 0; y + 1 < img.height(); y += 2)
-        for (int x = 0; x + 1 < img.width(); x += 2) {
-            const QRgb c = img.pixel(x, y);
-            if (img.pixel(x + 1, y) != c || img.pixel(x, y + 1) != c || img.pixel(x + 1, y + 1) != c)
-                return false;
-        }
-    return true;
-}
-
 // What a widget shows, in device pixels.
 QImage shown(QWidget* w)
 {

@@ -12,6 +12,8 @@
 #include "recorder/voice_recorder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -126,4 +128,29 @@ QByteArray tinyWav(int milliseconds, int frequency, int amplitude)
         qToLittleEndian(v, pcm.data.data() + 2 * i);
     }
     return soundfile::encode(pcm);
+}
+
+bool blownUp(const QImage& img)
+{
+    for (int y = 0; y + 1 < img.height(); y += 2)
+        for (int x = 0; x + 1 < img.width(); x += 2) {
+            const QRgb c = img.pixel(x, y);
+            if (img.pixel(x + 1, y) != c || img.pixel(x, y + 1) != c || img.pixel(x + 1, y + 1) != c)
+                return false;
+        }
+    return true;
+}
+
+TooltipWatch::TooltipWatch() { qApp->installEventFilter(this); }
+TooltipWatch::~TooltipWatch() { qApp->removeEventFilter(this); }
+
+bool TooltipWatch::eventFilter(QObject*, QEvent* e)
+{
+    if (e->type() == QEvent::ToolTipChange) {
+        ++changes;
+        const QCursor* c = QApplication::overrideCursor();
+        if (c && c->shape() == Qt::WaitCursor)
+            ++underHourglass;
+    }
+    return false;
 }

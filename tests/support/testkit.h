@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QDir>
+#include <QImage>
+#include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -73,3 +75,19 @@ QByteArray pictureFile(int width, int height, const QColor& colour, const char* 
 
 // A minimal valid PCM WAV file image.
 QByteArray tinyWav(int milliseconds = 50, int frequency = 440, int amplitude = 8000);
+
+// True when every aligned 2 x 2 block of pixels is of one colour: a picture
+// of half the size blown up, not one drawn at this size.
+bool blownUp(const QImage& img);
+
+// Counts, while it lives, the tooltip changes and those made under the
+// hourglass.
+class TooltipWatch : public QObject {
+public:
+    TooltipWatch();
+    ~TooltipWatch() override;
+    int changes = 0, underHourglass = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override;
+};
