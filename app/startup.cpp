@@ -6,10 +6,6 @@
 #include "core/windows.h"
 #include "menus/language_box.h"
 #include "menus/menu.h"
-#include "platform/controls.h"
-#include "platform/modal_host.h"
-#include "platform/timer.h"
-#include "platform/twips.h"
 
 QString withTrailingSlash(const QString& folder)
 {
@@ -24,9 +20,7 @@ void StartRoutine(const QString& programFolder)
     s.RecorderOpen = false;
 
     if (preferences::read() == preferences::ReadResult::CannotOpen) {
-        LanguageBox& question = Windows::get<LanguageBox>();
-        question.Timer1->start();
-        ModalHost::exec(&question);
+        Windows::get<LanguageBox>().ask();
         s.RecorderOpen = false;
         preferences::write(); // a store that cannot be written only loses the answer for next time
     }
@@ -34,11 +28,6 @@ void StartRoutine(const QString& programFolder)
     s.setStartingValues();
 
     Menu& menu = Windows::get<Menu>();
-    for (PictureBox* q : menu.Quarter)
-        tw::resize(q, Menu::QuarterWidth, Menu::QuarterHeight);
-
     variant::applyFolders(); // the stored variant's sounds; pictures wait for a topic
-
-    menu.Timer1->start();
-    menu.show();
+    menu.showAtStart();
 }

@@ -4,7 +4,7 @@
 #include "core/own_file_rules.h"
 #include "core/sounds.h"
 #include "core/word_forms.h"
-#include "games/topic/word_boxes.h"
+#include "app/word_boxes.h"
 #include "platform/audio_out_player.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"

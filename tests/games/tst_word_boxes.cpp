@@ -6,7 +6,7 @@
 #include "games/topic/guessing.h"
 #include "games/topic/memory.h"
 #include "games/topic/snap.h"
-#include "games/topic/word_boxes.h"
+#include "app/word_boxes.h"
 #include "platform/controls.h"
 #include "core/windows.h"
 #include "platform/twips.h"
