@@ -12,6 +12,7 @@ class TstWordText : public QObject {
 private slots:
     void fields_data();
     void fields();
+    void fieldLines();
     void decoding_data();
     void decoding();
     void wordForms_data();
@@ -62,6 +63,20 @@ void TstWordText::fields()
     while (!reader.atEnd())
         got << reader.next();
     QCOMPARE(got, expected);
+}
+
+// The line each field starts on, as the checker names a line split by commas.
+void TstWordText::fieldLines()
+{
+    fields::Reader reader(QStringLiteral("a,b\r\n\r\n\"c,d\"\re\nf,"));
+    QStringList got;
+    QList<int> lines;
+    while (!reader.atEnd()) {
+        lines << reader.line();
+        got << reader.next();
+    }
+    QCOMPARE(got, (QStringList{"a", "b", "", "c,d", "e", "f"}));
+    QCOMPARE(lines, (QList<int>{1, 1, 2, 3, 4, 5}));
 }
 
 void TstWordText::decoding_data()
