@@ -23,8 +23,10 @@ WordFile readWordFile(const QString& path)
     out.readable = true;
     const bool cut = bytes.size() > MaxFileBytes;
     fields::Reader reader(fields::decodeWordFile(cut ? bytes.left(MaxFileBytes) : bytes, &out.encoding));
-    while (!reader.atEnd() && out.entries.size() <= MaxEntries)
+    while (!reader.atEnd() && out.entries.size() <= MaxEntries) {
+        out.lines << reader.line();
         out.entries << reader.next();
+    }
     out.tooLarge = cut && out.entries.size() <= MaxEntries;
     return out;
 }

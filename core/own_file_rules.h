@@ -23,6 +23,7 @@ struct WordFile {
     bool tooLarge = false;  // longer than MaxFileBytes, with no 102nd entry in the part read
     fields::Encoding encoding = fields::Encoding::Windows1252;
     QStringList entries;    // the entries in file order, up to the 102nd: reading stops there
+    QList<int> lines;       // the line of the file each entry stands on, from 1
 };
 
 // Reads the entries of the word file at path, at most MaxEntries + 1 of them
