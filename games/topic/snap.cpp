@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "games/topic/connections_rules.h"
 #include "menus/options.h"
 #include "setup/result_boxes.h"
 
@@ -370,8 +371,7 @@ void Snap::showPoint(const fastfinger::Press& press)
         box.setWinner(name, QStringLiteral(" wins that game!"));
         Command2->hide();
         if (s.SoundEffectsOn) {
-            const bool computerWon = winner == Player::Two && !s.TwoPlayers;
-            PlayNamedSound(computerWon ? sounds::Laugh : sounds::Success);
+            PlayNamedSound(connections::playedByComputer(name) ? sounds::Laugh : sounds::Success);
         }
         showResult(box, WinGameAt);
         runStop();
