@@ -237,7 +237,7 @@ void Snap::afterOptions()
 
 void Snap::applyBoardLanguage(int language)
 {
-    Label1->setToolTip(inLanguage({" A gagner ", " zu gewinnen ", " Do wygrania "}, language));
+    Label1->setToolTip(inLanguage({" À gagner ", " Zu gewinnen ", " Do wygrania "}, language));
 }
 
 void Snap::setPauseCaption(bool pause)
