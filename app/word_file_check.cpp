@@ -118,30 +118,41 @@ public:
         r_.read = true;
         r_.encoding = file.encoding;
         r_.entries = int(file.entries.size());
+        r_.stopped = refusal == ownfile::Refusal::TooMany || refusal == ownfile::Refusal::TooLarge;
         for (const QString& entry : file.entries)
             for (char32_t c : entry.toUcs4())
                 if (c > 127 && !r_.beyondAscii.contains(QString::fromUcs4(&c, 1)))
                     r_.beyondAscii += QString::fromUcs4(&c, 1);
-        if (refusal == ownfile::Refusal::TooFew)
+        const int words = ownfile::wordsIn(file);
+        if (refusal == ownfile::Refusal::TooFew && words == r_.entries)
             refuse(QStringLiteral("only %1 %2: a word file needs at least %3")
                        .arg(r_.entries).arg(r_.entries == 1 ? "entry" : "entries").arg(ownfile::MinEntries));
+        else if (refusal == ownfile::Refusal::TooFew)
+            refuse(QStringLiteral("only %1 of the %2 entries %3 not blank: a word file needs at least %4 words")
+                       .arg(words).arg(r_.entries).arg(words == 1 ? "is" : "are").arg(ownfile::MinEntries));
         if (refusal == ownfile::Refusal::TooMany)
-            refuse(QStringLiteral("%1 entries: a word file may hold at most %2").arg(r_.entries).arg(ownfile::MaxEntries));
+            refuse(QStringLiteral("more than %1 entries: a word file may hold at most %1").arg(ownfile::MaxEntries));
+        if (refusal == ownfile::Refusal::TooLarge)
+            refuse(QStringLiteral("larger than %1 MB: a list of %2 words is a few kilobytes")
+                       .arg(ownfile::MaxFileBytes >> 20).arg(ownfile::MaxEntries));
+        // Past a limit nothing more is read; of a file too large no entry is
+        // looked at (one of them may be megabytes long).
+        const int checked = refusal == ownfile::Refusal::TooLarge ? 0 : std::min(r_.entries, ownfile::MaxEntries);
 
         place_ = ownfile::split(full);
         for (const QString& name : QDir(place_.folder).entryList(QDir::Files))
             folderNames_.insert(name.toLower(), name);
-        std::vector<bool> recorded(file.entries.size());
-        for (int n = 0; n < r_.entries; ++n)
+        std::vector<bool> recorded(static_cast<std::size_t>(checked));
+        for (int n = 0; n < checked; ++n)
             recorded[n] = QFileInfo::exists(sounds::ownWord(place_.folder, place_.name, n));
         const bool anyRecording = std::find(recorded.begin(), recorded.end(), true) != recorded.end();
-        if (!anyRecording && r_.entries > 0)
+        if (!anyRecording && checked > 0)
             warn(-1, {}, QStringLiteral("no recordings beside it (%1 to %2): every word is silent")
                              .arg(quoted(place_.name + QStringLiteral("0.wav")),
-                                  quoted(place_.name + QString::number(r_.entries - 1) + QStringLiteral(".wav"))));
+                                  quoted(place_.name + QString::number(checked - 1) + QStringLiteral(".wav"))));
 
         QHash<QString, int> firstOf;
-        for (int n = 0; n < r_.entries; ++n) {
+        for (int n = 0; n < checked; ++n) {
             const QString& word = file.entries[n];
             if (n == 0 || file.lines[n] != file.lines[n - 1])
                 checkLine(file, n);
@@ -188,8 +199,19 @@ private:
                                                 : QStringLiteral(": there is %1, but letter case counts").arg(quoted(near));
             return refuse(QStringLiteral("picture %1 is missing%2").arg(quoted(name), hint) + whenDrawn, n, word);
         }
-        if (!picture::load(path).isNull())
+        const picture::Reading loaded = picture::read(path);
+        if (loaded.fault == picture::Fault::None) {
+            QFile f(path);
+            const uchar* bytes = f.open(QIODevice::ReadOnly) ? f.map(0, f.size()) : nullptr;
+            if (bytes && picture::cutShort(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), f.size())))
+                warn(n, word, QStringLiteral("picture %1 is cut short: the file ends before the picture does, "
+                                             "and a game shows the missing part grey").arg(quoted(name)));
             return;
+        }
+        if (loaded.fault == picture::Fault::TooLarge)
+            return refuse(QStringLiteral("picture %1 is too large (%2 x %3 pixels): save it smaller; "
+                                         "the games show it at 250 x 180").arg(quoted(name))
+                              .arg(loaded.size.width()).arg(loaded.size.height()) + whenDrawn, n, word);
         const QMimeType type = typeOf(path);
         const QString what = type.name() == QLatin1String("image/jpeg")
                                  ? QStringLiteral("picture %1 is a damaged JPEG picture").arg(quoted(name))
@@ -203,11 +225,19 @@ private:
         const QString name = quoted(QFileInfo(path).fileName());
         if (!present)
             return warn(n, word, QStringLiteral("recording %1 is missing: the word is silent").arg(name));
-        QFile f(path);
-        if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
-            return warn(n, word, QStringLiteral("recording %1 cannot be read").arg(name));
-        const soundfile::Reading sound = soundfile::read(f.readAll());
+        const soundfile::Reading sound = soundfile::readFile(path);
         switch (sound.fault) {
+        case soundfile::Fault::CannotOpen:
+            return warn(n, word, QStringLiteral("recording %1 cannot be read").arg(name));
+        case soundfile::Fault::TooLong:
+            return warn(n, word, QStringLiteral("recording %1 holds more than %2 seconds of sound: the program "
+                                                "leaves it silent; keep only the word")
+                                     .arg(name).arg(soundfile::MaxSeconds));
+        case soundfile::Fault::NoFormat:
+            return warn(n, word, QStringLiteral("recording %1 is damaged: its header gives %2 Hz and %3 %4; "
+                                                "record the word again")
+                                     .arg(name).arg(sound.pcm.sampleRate).arg(sound.pcm.channels)
+                                     .arg(sound.pcm.channels == 1 ? "channel" : "channels"));
         case soundfile::Fault::NotWav:
             return warn(n, word, QStringLiteral("recording %1 is not a WAV file: it is %2").arg(name, kindOf(typeOf(path))));
         case soundfile::Fault::Unreadable:
@@ -294,10 +324,13 @@ QStringList lines(const Report& report)
 {
     QStringList out;
     if (report.read) {
-        QString head = report.path + QStringLiteral(": %1 %2").arg(report.entries).arg(report.entries == 1 ? "entry" : "entries");
+        QString head = report.path + QStringLiteral(": %1 %2%3")
+                                         .arg(report.entries)
+                                         .arg(report.entries == 1 ? "entry" : "entries")
+                                         .arg(report.stopped ? QStringLiteral(" (reading stopped there)") : QString());
         // What the text format means for a teacher: which letters came through.
-        if (report.encoding == fields::Encoding::Utf8) {
-            head += QStringLiteral(", saved as UTF-8: letters of every alphabet read as written");
+        if (report.encoding != fields::Encoding::Windows1252) {
+            head += QStringLiteral(", saved as %1: letters of every alphabet read as written").arg(fields::nameOf(report.encoding));
         } else if (!report.beyondAscii.isEmpty()) {
             constexpr int Listed = 12;
             const QList<uint> codes = report.beyondAscii.toUcs4();

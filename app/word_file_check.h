@@ -29,7 +29,8 @@ struct Report {
     QString path;
     bool read = false; // the entries could be read
     fields::Encoding encoding = fields::Encoding::Windows1252;
-    int entries = 0;
+    int entries = 0;         // entries read
+    bool stopped = false;    // reading stopped at a limit, before the end of the file
     QString beyondAscii;     // the characters above code 127 in the entries, each once, in order
     QList<Problem> problems; // in entry order, the file's own first
     Verdict verdict() const;

@@ -81,29 +81,35 @@ void TstWordText::fieldLines()
 
 void TstWordText::decoding_data()
 {
+    using E = fields::Encoding;
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<bool>("utf8");
-    QTest::newRow("plain ASCII") << QByteArray("cat") << QStringLiteral("cat") << false;
-    QTest::newRow("1252 accent") << QByteArray("caf\xE9") << QStringLiteral("caf\u00E9") << false;
-    QTest::newRow("1252 code 146") << QByteArray("o\x92" "clock") << QStringLiteral("o\u2019clock") << false;
-    QTest::newRow("1252 euro and dashes") << QByteArray("\x80\x96\x97") << QStringLiteral("\u20AC\u2013\u2014") << false;
-    QTest::newRow("1252 undefined code kept as control") << QByteArray("a\x81") << QStringLiteral("a\u0081") << false;
-    QTest::newRow("UTF-8 without mark") << QByteArray("caf\xC3\xA9,\xC5\x82\xC3\xB3\xC5\xBCko") << QStringLiteral("caf\u00E9,\u0142\u00F3\u017Cko") << true;
-    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << QStringLiteral("caf\u00E9") << true;
-    QTest::newRow("mark on ASCII text") << QByteArray("\xEF\xBB\xBF" "cat") << QStringLiteral("cat") << true;
+    QTest::addColumn<int>("readAs");
+    QTest::newRow("plain ASCII") << QByteArray("cat") << QStringLiteral("cat") << int(E::Windows1252);
+    QTest::newRow("1252 accent") << QByteArray("caf\xE9") << QStringLiteral("caf\u00E9") << int(E::Windows1252);
+    QTest::newRow("1252 code 146") << QByteArray("o\x92" "clock") << QStringLiteral("o\u2019clock") << int(E::Windows1252);
+    QTest::newRow("1252 euro and dashes") << QByteArray("\x80\x96\x97") << QStringLiteral("\u20AC\u2013\u2014") << int(E::Windows1252);
+    QTest::newRow("1252 undefined code kept as control") << QByteArray("a\x81") << QStringLiteral("a\u0081") << int(E::Windows1252);
+    QTest::newRow("UTF-8 without mark") << QByteArray("caf\xC3\xA9,\xC5\x82\xC3\xB3\xC5\xBCko") << QStringLiteral("caf\u00E9,\u0142\u00F3\u017Cko") << int(E::Utf8);
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << QStringLiteral("caf\u00E9") << int(E::Utf8);
+    QTest::newRow("mark on ASCII text") << QByteArray("\xEF\xBB\xBF" "cat") << QStringLiteral("cat") << int(E::Utf8);
     // "Ã©" written in 1252 is also a valid UTF-8 "é"; but a lone high byte is not.
-    QTest::newRow("mixed, not UTF-8") << QByteArray("\xC3\xA9 caf\xE9") << QStringLiteral("\u00C3\u00A9 caf\u00E9") << false;
+    QTest::newRow("mixed, not UTF-8") << QByteArray("\xC3\xA9 caf\xE9") << QStringLiteral("\u00C3\u00A9 caf\u00E9") << int(E::Windows1252);
+    // By the byte-order mark alone; "é" and "ł" have no byte above 127 in UTF-16.
+    QTest::newRow("UTF-16 little-endian") << QByteArray("\xFF\xFE" "c\0\xE9\0,\0B\x01\r\0\n\0", 14)
+                                          << QStringLiteral("c\u00E9,\u0142\r\n") << int(E::Utf16LE);
+    QTest::newRow("UTF-16 big-endian") << QByteArray("\xFE\xFF\0c\0\xE9\0,\x01" "B\0\n", 12)
+                                       << QStringLiteral("c\u00E9,\u0142\n") << int(E::Utf16BE);
 }
 
 void TstWordText::decoding()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
-    QFETCH(bool, utf8);
-    fields::Encoding readAs;
-    QCOMPARE(fields::decodeWordFile(bytes, &readAs), expected);
-    QCOMPARE(readAs, utf8 ? fields::Encoding::Utf8 : fields::Encoding::Windows1252);
+    QFETCH(int, readAs);
+    fields::Encoding as;
+    QCOMPARE(fields::decodeWordFile(bytes, &as), expected);
+    QCOMPARE(int(as), readAs);
 }
 
 void TstWordText::wordForms_data()
