@@ -89,6 +89,13 @@ QString kindOf(const QMimeType& type)
 
 QMimeType typeOf(const QString& path) { return QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent); }
 
+// "two", "three" ... as a teacher would write a small count.
+QString countWord(int n)
+{
+    static const char* const words[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+    return n >= 0 && n <= 10 ? QString::fromLatin1(words[n]) : QString::number(n);
+}
+
 class Checker {
 public:
     explicit Checker(Report& r) : r_(r) {}
@@ -111,6 +118,10 @@ public:
         r_.read = true;
         r_.encoding = file.encoding;
         r_.entries = int(file.entries.size());
+        for (const QString& entry : file.entries)
+            for (char32_t c : entry.toUcs4())
+                if (c > 127 && !r_.beyondAscii.contains(QString::fromUcs4(&c, 1)))
+                    r_.beyondAscii += QString::fromUcs4(&c, 1);
         if (refusal == ownfile::Refusal::TooFew)
             refuse(QStringLiteral("only %1 %2: a word file needs at least %3")
                        .arg(r_.entries).arg(r_.entries == 1 ? "entry" : "entries").arg(ownfile::MinEntries));
@@ -132,6 +143,8 @@ public:
         QHash<QString, int> firstOf;
         for (int n = 0; n < r_.entries; ++n) {
             const QString& word = file.entries[n];
+            if (n == 0 || file.lines[n] != file.lines[n - 1])
+                checkLine(file, n);
             checkPicture(n, word);
             if (anyRecording)
                 checkRecording(n, word, recorded[n]);
@@ -147,6 +160,22 @@ private:
         r_.problems << Problem{true, entry, word, text};
     }
     void warn(int entry, const QString& word, const QString& text) { r_.problems << Problem{false, entry, word, text}; }
+
+    // A comma splits a line into entries, and every later entry, picture and
+    // recording number moves on by one: said on the line, where it happened.
+    void checkLine(const ownfile::WordFile& file, int first)
+    {
+        QStringList words;
+        for (int n = first; n < r_.entries && file.lines[n] == file.lines[first]; ++n)
+            words << QLatin1Char('\'') + printable(file.entries[n]) + QLatin1Char('\'');
+        if (words.size() < 2)
+            return;
+        const QString last = words.takeLast();
+        warn(first, file.entries[first], QStringLiteral("line %1 holds a comma: it gives %2 entries, %3 and %4")
+                                             .arg(file.lines[first])
+                                             .arg(countWord(int(words.size()) + 1), words.join(QStringLiteral(", ")), last));
+        r_.problems.last().ofLine = true;
+    }
 
     void checkPicture(int n, const QString& word)
     {
@@ -215,8 +244,19 @@ private:
         if (!bad.isEmpty())
             warn(n, word, QStringLiteral("%1 cannot be shown").arg(bad.join(QStringLiteral(", "))));
 
+        const QString small = wordforms::withoutCapital(shown);
+        if (!small.isEmpty()) {
+            QStringList letters;
+            for (char32_t c : small.toUcs4())
+                letters << quoted(QString::fromUcs4(&c, 1));
+            warn(n, word, QStringLiteral("with capital letters on, the games show %1: %2 %3 no capital of %4 own")
+                              .arg(quoted(printable(capital)), letters.join(QStringLiteral(", ")),
+                                   letters.size() == 1 ? "has" : "have", letters.size() == 1 ? "its" : "their"));
+        }
+
+        // Own words reach the four topic games only, never Hangman or Jigsaw.
         QStringList tooLong;
-        for (const wordboxes::Box& box : wordboxes::all()) {
+        for (const wordboxes::Box& box : wordboxes::topicGames()) {
             if (!box.fits(shown, false))
                 tooLong << QString::fromUtf8(box.name);
             else if (!box.fits(capital, true))
@@ -253,18 +293,33 @@ Report check(const QString& path)
 QStringList lines(const Report& report)
 {
     QStringList out;
-    if (report.read)
-        out << QStringLiteral("%1: %2 %3, read as %4")
-                   .arg(report.path)
-                   .arg(report.entries)
-                   .arg(report.entries == 1 ? "entry" : "entries")
-                   .arg(report.encoding == fields::Encoding::Utf8 ? "UTF-8" : "Windows-1252");
-    else
+    if (report.read) {
+        QString head = report.path + QStringLiteral(": %1 %2").arg(report.entries).arg(report.entries == 1 ? "entry" : "entries");
+        // What the text format means for a teacher: which letters came through.
+        if (report.encoding == fields::Encoding::Utf8) {
+            head += QStringLiteral(", saved as UTF-8: letters of every alphabet read as written");
+        } else if (!report.beyondAscii.isEmpty()) {
+            constexpr int Listed = 12;
+            const QList<uint> codes = report.beyondAscii.toUcs4();
+            QStringList letters;
+            for (qsizetype i = 0; i < std::min<qsizetype>(codes.size(), Listed); ++i) {
+                const char32_t c = codes[i];
+                letters << QLatin1Char('"') + printable(QString::fromUcs4(&c, 1)) + QLatin1Char('"');
+            }
+            if (codes.size() > Listed)
+                letters << QStringLiteral("...");
+            head += QStringLiteral(", saved as Western European text (\"ANSI\"); its letters beyond A to Z read as %1: "
+                                   "if one is not the letter typed, save the file as UTF-8")
+                        .arg(letters.join(QStringLiteral(", ")));
+        }
+        out << head;
+    } else {
         out << report.path + QLatin1Char(':');
+    }
     int refusing = 0, warnings = 0;
     for (const Problem& p : report.problems) {
         (p.refuses ? refusing : warnings) += 1;
-        const QString where = p.entry < 0 ? QString()
+        const QString where = p.entry < 0 || p.ofLine ? QString()
                                           : QStringLiteral("entry %1 \"%2\": ").arg(p.entry).arg(printable(p.word));
         out << QStringLiteral("  ") + where + p.text;
     }
@@ -273,7 +328,7 @@ QStringList lines(const Report& report)
     };
     switch (report.verdict()) {
     case Verdict::Plays:
-        out << report.path + QStringLiteral(": loads and plays in every game");
+        out << report.path + QStringLiteral(": loads and plays in Fastfinger, Three in a Row, Matchmaker and Guess what!");
         break;
     case Verdict::Warnings:
         out << report.path + QStringLiteral(": loads, with ") + count(warnings, "warning", "warnings");

@@ -22,6 +22,7 @@ struct Problem {
     int entry = -1;       // the entry number; -1 for the file as a whole
     QString word;         // the entry as written
     QString text;         // what is wrong
+    bool ofLine = false;  // about the line the entry starts, which the text names
 };
 
 struct Report {
@@ -29,6 +30,7 @@ struct Report {
     bool read = false; // the entries could be read
     fields::Encoding encoding = fields::Encoding::Windows1252;
     int entries = 0;
+    QString beyondAscii;     // the characters above code 127 in the entries, each once, in order
     QList<Problem> problems; // in entry order, the file's own first
     Verdict verdict() const;
 };

@@ -83,10 +83,12 @@ QString Reader::next()
             ++pos_;
         } else if (text_[pos_] == u'\r') {
             ++pos_;
+            ++line_;
             if (pos_ < n && text_[pos_] == u'\n')
                 ++pos_;
         } else if (text_[pos_] == u'\n') {
             ++pos_;
+            ++line_;
         }
     }
     return field;

@@ -35,10 +35,13 @@ public:
     bool atEnd() const { return pos_ >= text_.size(); }
     // The next field; an empty string at the end.
     QString next();
+    // The line, counted from 1, that the next field starts on.
+    int line() const { return line_; }
 
 private:
     QString text_;
     qsizetype pos_ = 0;
+    int line_ = 1;
 };
 
 } // namespace fields

@@ -17,8 +17,10 @@ WordFile readWordFile(const QString& path)
         return out;
     out.readable = true;
     fields::Reader reader(fields::decodeWordFile(bytes, &out.encoding));
-    while (!reader.atEnd())
+    while (!reader.atEnd()) {
+        out.lines << reader.line();
         out.entries << reader.next();
+    }
     return out;
 }
 

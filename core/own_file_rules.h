@@ -17,6 +17,7 @@ struct WordFile {
     bool readable = false; // opened and read to its end
     fields::Encoding encoding = fields::Encoding::Windows1252;
     QStringList entries;   // every entry in file order, also past the 101st
+    QList<int> lines;      // the line of the file each entry stands on, from 1
 };
 
 // Reads every entry of the word file at path.

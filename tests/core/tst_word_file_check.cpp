@@ -67,10 +67,24 @@ void build(const QString& row, std::unique_ptr<Fixture>& f, QString* file)
     } else if (row == "UTF-8 file with accents") {
         f = std::make_unique<Fixture>(QList<QByteArray>{"un caf\xC3\xA9", "\xC3\xBC" "ber", "ni\xC3\xB1o", "gar\xC3\xA7on",
                                                         "cr\xC3\xA8me", "l\xE2\x80\x99\xC3\xA9t\xC3\xA9", "a\xC3\xAF", "\xC3\xA0", "\xC3\xA9l\xC3\xA8ve"});
-    } else if (row == "word too long for Hangman") {
+    } else if (row == "UTF-8 file in Polish") {
+        f = std::make_unique<Fixture>(QList<QByteArray>{"\xC5\xBC" "aba", "jab\xC5\x82" "ko", "\xC5\x9B" "liwka", "\xC4\x87ma", "ko\xC5\x84",
+                                                        "\xC5\xBC\xC3\xB3\xC5\x82w", "g\xC4\x99\xC5\x9B", "\xC5\xBAreb\xC4\x99", "\xC5\x84" "a"});
+    } else if (row == "a letter with no capital") {
+        QList<QByteArray> words = Animals;
+        words[6] = "die Stra\xDF" "e";
+        f = std::make_unique<Fixture>(words);
+    } else if (row == "word too long for Hangman only") {
         QList<QByteArray> words = Animals;
         words[3] = "a hippopotamus calf";
         f = std::make_unique<Fixture>(words);
+    } else if (row == "a line with a comma") {
+        QList<QByteArray> words = Animals;
+        words[2] = "a pear,a lemon";
+        words[4] = "\"a hen, brown\"";
+        f = std::make_unique<Fixture>(words);
+        f->write("animals9.jpg", fixture::jpeg());
+        f->write("animals9.wav", tinyWav(200, 900, 8000));
     } else if (row == "blank and repeated entries") {
         QList<QByteArray> words = Animals;
         words[5] = "";
@@ -143,7 +157,16 @@ private slots:
         QTest::newRow("silent recording") << 1 << QStringList{"1: recording \"animals1.wav\" is silent"} << "";
         QTest::newRow("no recordings") << 1 << QStringList{"file: no recordings beside it (\"animals0.wav\" to \"animals8.wav\"): every word is silent"} << "";
         QTest::newRow("UTF-8 file with accents") << 0 << QStringList{} << "";
-        QTest::newRow("word too long for Hangman") << 1 << QStringList{"3: too long for Hangman's word line"} << "";
+        QTest::newRow("UTF-8 file in Polish") << 0 << QStringList{} << "";
+        QTest::newRow("a letter with no capital")
+            << 1 << QStringList{"6: with capital letters on, the games show \"DIE STRA\u00DFE\": \"\u00DF\" has no capital of its own"}
+            << "";
+        // Own words never reach Hangman or Jigsaw.
+        QTest::newRow("word too long for Hangman only") << 0 << QStringList{} << "";
+        // Every later entry, picture and recording number moves on by one;
+        // a comma inside quotes is part of the word.
+        QTest::newRow("a line with a comma")
+            << 1 << QStringList{"2: line 3 holds a comma: it gives two entries, 'a pear' and 'a lemon'"} << "";
         QTest::newRow("blank and repeated entries")
             << 1
             << QStringList{"5: the entry is blank: a game would show an empty word", "7: the same word as entry 0"} << "";
@@ -183,6 +206,11 @@ private slots:
             QCOMPARE(shared().TopicWords[0], QStringLiteral("un caf\u00E9"));
             QCOMPARE(shared().TopicWords[5], QStringLiteral("l'\u00E9t\u00E9"));
             QCOMPARE(shared().TopicWordsUpper[4], QStringLiteral("CR\u00C8ME"));
+        }
+        if (QTest::currentDataTag() == QByteArray("UTF-8 file in Polish")) {
+            QCOMPARE(shared().TopicWordsUpper[0], QStringLiteral("\u017BABA"));
+            QCOMPARE(shared().TopicWordsUpper[1], QStringLiteral("JAB\u0141KO"));
+            QCOMPARE(shared().TopicWordsUpper[5], QStringLiteral("\u017B\u00D3\u0141W"));
         }
     }
 
@@ -228,12 +256,41 @@ private slots:
         f.write("animals2.wav", "not a sound");
         const QString path = f.path();
         QCOMPARE(wordcheck::lines(wordcheck::check(path)),
-                 (QStringList{path + ": 9 entries, read as Windows-1252",
+                 (QStringList{path + ": 9 entries",
                               "  entry 2 \"a cow\": recording \"animals2.wav\" is not a WAV file: it is a plain text document",
                               "  entry 4 \"a hen\": picture \"animals4.jpg\" is missing" + WhenDrawn,
                               path + ": refused, 1 problem to mend and 1 warning"}));
+        // A line's message stands on its own, named by the line.
+        QList<QByteArray> words = Animals.mid(0, 8);
+        words[7] = "a bee,a rat";
+        Fixture comma(words);
+        QCOMPARE(wordcheck::lines(wordcheck::check(comma.path())).at(1),
+                 QStringLiteral("  line 8 holds a comma: it gives two entries, 'a bee' and 'a rat'"));
         QCOMPARE(wordcheck::lines(wordcheck::check(f.path("none.txt"))),
                  (QStringList{f.path("none.txt") + ":", "  there is no such file", f.path("none.txt") + ": refused, 1 problem to mend"}));
+    }
+
+    // The head line says what the file's text format means for its letters:
+    // a Polish "ż" saved from a Central European Windows comes out as "¿".
+    void headLineOnTheTextFormat_data()
+    {
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QString>("head");
+        QTest::newRow("letters A to Z only") << QByteArray("a cat") << QString();
+        QTest::newRow("Western European")
+            << QByteArray("un caf\xE9, \xBF" "aba")
+            << QStringLiteral(", saved as Western European text (\"ANSI\"); its letters beyond A to Z read as \"\u00E9\", "
+                              "\"\u00BF\": if one is not the letter typed, save the file as UTF-8");
+        QTest::newRow("UTF-8") << QByteArray("\xC5\xBC" "aba") << QStringLiteral(", saved as UTF-8: letters of every alphabet read as written");
+    }
+    void headLineOnTheTextFormat()
+    {
+        QFETCH(QByteArray, word);
+        QFETCH(QString, head);
+        QList<QByteArray> words = Animals;
+        words[0] = '"' + word + '"';
+        Fixture f(words);
+        QCOMPARE(wordcheck::lines(wordcheck::check(f.path())).first(), f.path() + ": 9 entries" + head);
     }
 
     // Several files: a report each, and the worst verdict as the status.
@@ -244,7 +301,7 @@ private slots:
         QString text;
         QTextStream out(&text);
         QCOMPARE(wordcheck::run({good.path(), warned.path()}, out), 1);
-        QVERIFY(text.contains(good.path() + ": loads and plays in every game\n\n"));
+        QVERIFY(text.contains(good.path() + ": loads and plays in Fastfinger, Three in a Row, Matchmaker and Guess what!\n\n"));
         QVERIFY(text.endsWith(warned.path() + ": loads, with 1 warning\n"));
         text.clear();
         QCOMPARE(wordcheck::run({good.path(), good.path("missing.txt"), warned.path()}, out), 2);

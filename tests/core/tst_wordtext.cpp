@@ -12,10 +12,12 @@ class TstWordText : public QObject {
 private slots:
     void fields_data();
     void fields();
+    void fieldLines();
     void decoding_data();
     void decoding();
     void wordForms_data();
     void wordForms();
+    void capitalKeepsEveryPlace();
     void catalogueKeys_data();
     void catalogueKeys();
     void catalogueOrderAndCounts();
@@ -63,6 +65,20 @@ void TstWordText::fields()
     QCOMPARE(got, expected);
 }
 
+// The line each field starts on, as the checker names a line split by commas.
+void TstWordText::fieldLines()
+{
+    fields::Reader reader(QStringLiteral("a,b\r\n\r\n\"c,d\"\re\nf,"));
+    QStringList got;
+    QList<int> lines;
+    while (!reader.atEnd()) {
+        lines << reader.line();
+        got << reader.next();
+    }
+    QCOMPARE(got, (QStringList{"a", "b", "", "c,d", "e", "f"}));
+    QCOMPARE(lines, (QList<int>{1, 1, 2, 3, 4, 5}));
+}
+
 void TstWordText::decoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -95,18 +111,57 @@ void TstWordText::wordForms_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("capital");
-    QTest::newRow("plain") << "ice cream" << "ice cream" << "ICE CREAM";
-    QTest::newRow("code 146 becomes an apostrophe") << QStringLiteral("o\u2019clock") << "o'clock" << "O'CLOCK";
+    QTest::addColumn<QString>("staysSmall"); // small letters with no capital of one letter
+    QTest::newRow("plain") << "ice cream" << "ice cream" << "ICE CREAM"
+        << QString();
+    QTest::newRow("code 146 becomes an apostrophe") << QStringLiteral("o\u2019clock") << "o'clock" << "O'CLOCK"
+        << QString();
     QTest::newRow("other quotes untouched") << QStringLiteral("\u2018a\u201C") << QStringLiteral("\u2018a\u201C")
-                                            << QStringLiteral("\u2018A\u201C");
+                                            << QStringLiteral("\u2018A\u201C")
+        << QString();
     QTest::newRow("accented small letters") << QStringLiteral("caf\u00E9 cr\u00E8me \u00E0 \u00FC")
                                             << QStringLiteral("caf\u00E9 cr\u00E8me \u00E0 \u00FC")
-                                            << QStringLiteral("CAF\u00C9 CR\u00C8ME \u00C0 \u00DC");
-    QTest::newRow("capitals, digits, signs stay") << "T-shirt 10 (B)" << "T-shirt 10 (B)" << "T-SHIRT 10 (B)";
-    QTest::newRow("codes below 224 stay") << QStringLiteral("\u00DF\u00B5") << QStringLiteral("\u00DF\u00B5")
-                                          << QStringLiteral("\u00DF\u00B5");
-    QTest::newRow("letters outside the code page stay") << QStringLiteral("\u0142\u0105ka") << QStringLiteral("\u0142\u0105ka")
-                                                        << QStringLiteral("\u0142\u0105KA");
+                                            << QStringLiteral("CAF\u00C9 CR\u00C8ME \u00C0 \u00DC")
+        << QString();
+    QTest::newRow("capitals, digits, signs stay") << "T-shirt 10 (B)" << "T-shirt 10 (B)" << "T-SHIRT 10 (B)"
+        << QString();
+    // Each letter takes its own Unicode capital, whatever the alphabet.
+    QTest::newRow("Polish") << QStringLiteral("\u017Caba jab\u0142ko \u015Bliwka \u0107ma")
+                            << QStringLiteral("\u017Caba jab\u0142ko \u015Bliwka \u0107ma")
+                            << QStringLiteral("\u017BABA JAB\u0141KO \u015ALIWKA \u0106MA")
+        << QString();
+    QTest::newRow("German, sharp s")
+        << QStringLiteral("die Stra\u00DFe, \u00C4pfel") << QStringLiteral("die Stra\u00DFe, \u00C4pfel")
+        << QStringLiteral("DIE STRA\u00DFE, \u00C4PFEL")
+        << QStringLiteral("\u00DF");
+    QTest::newRow("Czech") << QStringLiteral("ko\u0148 \u0159e\u0161\u00EDk \u017Eidle \u010Dty\u0159i d\u016Fm \u010F\u0165")
+                           << QStringLiteral("ko\u0148 \u0159e\u0161\u00EDk \u017Eidle \u010Dty\u0159i d\u016Fm \u010F\u0165")
+                           << QStringLiteral("KO\u0147 \u0158E\u0160\u00CDK \u017DIDLE \u010CTY\u0158I D\u016EM \u010E\u0164")
+        << QString();
+    // Codes 247 and 255 of the word lists: a sign stays a sign, and ÿ has
+    // its capital outside the code page.
+    QTest::newRow("division sign and y with diaeresis") << QStringLiteral("6 \u00F7 2, \u00FF") << QStringLiteral("6 \u00F7 2, \u00FF")
+                                                        << QStringLiteral("6 \u00F7 2, \u0178")
+        << QString();
+    QTest::newRow("the other letters of code page 1252") << QStringLiteral("\u0161\u0153\u017E \u0192")
+                                                         << QStringLiteral("\u0161\u0153\u017E \u0192")
+                                                         << QStringLiteral("\u0160\u0152\u017D \u0191")
+        << QString();
+    QTest::newRow("Greek, final sigma") << QStringLiteral("\u03BA\u03CC\u03C3\u03BC\u03BF\u03C2")
+                                        << QStringLiteral("\u03BA\u03CC\u03C3\u03BC\u03BF\u03C2")
+                                        << QStringLiteral("\u039A\u038C\u03A3\u039C\u039F\u03A3")
+        << QString();
+    // A letter written as a base and a combining accent keeps its accent.
+    QTest::newRow("combining accent") << QStringLiteral("z\u0307aba") << QStringLiteral("z\u0307aba")
+                                      << QStringLiteral("Z\u0307ABA")
+        << QString();
+    QTest::newRow("letter outside the basic plane") << QStringLiteral("\U00010428a") << QStringLiteral("\U00010428a")
+                                                    << QStringLiteral("\U00010400A")
+        << QString();
+    QTest::newRow("letters of no case, and a lone surrogate") << QStringLiteral("\u00AA\u4E2D") + QChar(0xD800) + QStringLiteral("x")
+                                                              << QStringLiteral("\u00AA\u4E2D") + QChar(0xD800) + QStringLiteral("x")
+                                                              << QStringLiteral("\u00AA\u4E2D") + QChar(0xD800) + QStringLiteral("X")
+        << QString();
 }
 
 void TstWordText::wordForms()
@@ -114,8 +169,23 @@ void TstWordText::wordForms()
     QFETCH(QString, word);
     QFETCH(QString, shown);
     QFETCH(QString, capital);
+    QFETCH(QString, staysSmall);
     QCOMPARE(wordforms::shown(word), shown);
     QCOMPARE(wordforms::capital(wordforms::shown(word)), capital);
+    QCOMPARE(wordforms::withoutCapital(shown), staysSmall);
+}
+
+// The games move one cursor over both forms of a word: every character's
+// capital takes as many code units as the character itself.
+void TstWordText::capitalKeepsEveryPlace()
+{
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const QString one = QString::fromUcs4(&c, 1);
+        if (wordforms::capital(one).size() != one.size())
+            QFAIL(qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16)));
+    }
 }
 
 void TstWordText::catalogueKeys_data()
