@@ -93,6 +93,15 @@ void PictureBox::mousePressEvent(QMouseEvent* e)
     QWidget::mousePressEvent(e);
 }
 
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // Qt would pass it on as a second press; the first press has acted.
+    if (e->button() == Qt::LeftButton)
+        e->accept();
+    else
+        QWidget::mouseDoubleClickEvent(e);
+}
+
 Shape::Shape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -160,16 +169,33 @@ WordLabel::WordLabel(QWidget* parent, const QFont& font) : QLabel(parent)
 void WordLabel::mousePressEvent(QMouseEvent* e)
 {
     // Taken here, so that the release comes back to this box.
-    if (e->button() == Qt::LeftButton)
+    if (e->button() == Qt::LeftButton) {
+        secondPress_ = false;
         e->accept();
-    else
+    } else {
         QLabel::mousePressEvent(e);
+    }
+}
+
+void WordLabel::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // Taken, not passed on as a second press; its release clicks nothing.
+    if (e->button() == Qt::LeftButton) {
+        secondPress_ = true;
+        e->accept();
+    } else {
+        QLabel::mouseDoubleClickEvent(e);
+    }
 }
 
 void WordLabel::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit clicked();
+    if (e->button() == Qt::LeftButton) {
+        const bool click = !secondPress_ && rect().contains(e->position().toPoint());
+        secondPress_ = false;
+        if (click)
+            emit clicked();
+    }
     QLabel::mouseReleaseEvent(e);
 }
 

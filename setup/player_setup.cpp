@@ -5,6 +5,7 @@
 #include "core/windows.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/dialog_keys.h"
 #include "platform/fonts.h"
 #include "platform/hover_labels.h"
 #include "platform/message_box.h"
@@ -167,6 +168,7 @@ GetNames::GetNames(QWidget* parent)
     Command3->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &GetNames::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &GetNames::Command2_Click);
+    DialogKeys::install(this, Command2);
     connect(Command3, &QPushButton::clicked, this, &GetNames::Command3_Click);
 
     // The on-screen keyboard lies below the lower edge until the window grows.

@@ -9,6 +9,7 @@
 #include "core/windows.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/dialog_keys.h"
 #include "platform/file_dialog.h"
 #include "platform/fonts.h"
 #include "platform/hover_labels.h"
@@ -19,10 +20,13 @@
 #include "resources/polish_labels.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
 constexpr std::uint32_t Grey = 0x00E0E0E0, Teal = 0x00C0C000, Selected = 0x00C00000;
@@ -247,6 +251,7 @@ GetWords::GetWords(QWidget* parent)
     }
     connect(Command1, &QPushButton::clicked, this, [this] { choose(SelectedIndex); });
     connect(Command2, &QPushButton::clicked, this, &GetWords::Command2_Click);
+    DialogKeys::install(this, Command2);
 
     PolishLabel.fill(nullptr);
     for (int i = 0; i < Entries; ++i) {
@@ -343,10 +348,11 @@ void GetWords::choose(int index)
     s.SetupCancelled = false;
     if (index == catalogue::OtherEntry) {
         s.TopicIndex = -1;
-        const QString chosen = ui::openFileDialog(this, QStringLiteral("Open"), s.AppFolder,
+        const QString chosen = ui::openFileDialog(this, QStringLiteral("Open"), ownFileFolder(),
                                                   QStringLiteral("Text Files (*.txt)"));
         if (chosen.isEmpty())
             return; // the chooser stays open
+        LastOwnFile = chosen;
         s.WordFilePath = ownfile::wordFilePath(chosen);
         ownfile::loadOwnFile();
     } else {
@@ -355,6 +361,19 @@ void GetWords::choose(int index)
         topics::loadTopic();
     }
     hide();
+}
+
+QString GetWords::ownFileFolder() const
+{
+    // The user's own files are never in the program's folder, which holds
+    // the built-in lists and may be a system folder.
+    const QDir last = QFileInfo(LastOwnFile).absoluteDir();
+    if (!LastOwnFile.isEmpty() && last.exists())
+        return last.absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::homePath();
 }
 
 void GetWords::Command2_Click()

@@ -413,13 +413,29 @@ void Jigsaw::resetBoard()
 
 bool Jigsaw::previewKey(const QKeyEvent& key)
 {
+    if (!game_.acceptingInput() || !TextBox->isEnabled())
+        return false;
     // Enter is the window's alone: one Enter is one answer, whichever
     // control has the focus.
-    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        submitAnswer();
+        return true;
+    }
+    // While answers are taken the answer keeps the keyboard: Tab moves the
+    // focus nowhere, and a key that finds the focus elsewhere (on Stop, say,
+    // after a press dragged off it) is typed into the answer all the same.
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+        TextBox->setFocus();
+        return true;
+    }
+    if (redirecting_ || focusWidget() == TextBox)
         return false;
-    if (!game_.acceptingInput())
-        return false;
-    submitAnswer();
+    TextBox->setFocus();
+    QKeyEvent typed(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                    key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
+    redirecting_ = true;
+    QCoreApplication::sendEvent(TextBox, &typed);
+    redirecting_ = false;
     return true;
 }
 

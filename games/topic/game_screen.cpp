@@ -293,6 +293,9 @@ void GameScreen::runStop()
     ViewerWord->hide();
     setBoardVisible(true);
     clearBoard();
+    // Stop had the focus and is gone: Start takes it, not whichever button
+    // follows, so that Space or Enter starts the next game.
+    Command1->setFocus();
 }
 
 void GameScreen::Command1_Click()

@@ -79,8 +79,8 @@ public:
     // Window-level state.
     std::int16_t ViewerIndex = -1;
 
-    // Ready state (Stop): also run when the viewer passes its last word and
-    // when a game ends.
+    // Ready state (Stop), the focus on Start: also run when the viewer passes
+    // its last word and when a game ends.
     void runStop();
     // The viewer's font size in points for a word as shown.
     static double viewerFontPoints(const QString& word, bool capitals);

@@ -210,7 +210,6 @@ void Snap::clearBoard()
     refreshPlayers();
     s.FlashPhase = false;
     setEnabled(true);
-    Command1->setFocus();
 }
 
 void Snap::setBoardVisible(bool visible)
@@ -382,7 +381,6 @@ void Snap::showPoint(const fastfinger::Press& press)
     box.setWinner(name, QStringLiteral(" wins!"));
     if (s.SoundEffectsOn)
         PlayNamedSound(press.judgement.correct ? sounds::DingDong : sounds::Error);
-    Background->setFocus();
     showResult(box, WinPointsAt);
     // "Continue": the next card comes on the left, shortly.
     game_.continueAfterPoint();
@@ -390,6 +388,9 @@ void Snap::showPoint(const fastfinger::Press& press)
     Timer1->start();
     setEnabled(true);
     emptyCards();
+    // The panel holds the focus while cards are dealt, once the window is
+    // enabled again (a disabled window takes none): a key must not press Stop.
+    Background->setFocus();
 }
 
 void Snap::Command10_Click()

@@ -253,6 +253,39 @@ private slots:
         QCOMPARE(w.ViewerWord->text(), QStringLiteral("word 2"));
     }
 
+    // Stop, in play or in the word viewer, and the viewer's Finish leave the
+    // focus on Start, never on the button after Stop ("Change Players"):
+    // Space then starts a game.
+    void stopLeavesTheFocusOnStart_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::newRow("Fastfinger") << 1;
+        QTest::newRow("Matchmaker") << 2;
+        QTest::newRow("Three in a Row") << 3;
+        QTest::newRow("Guess what!") << 4;
+    }
+    void stopLeavesTheFocusOnStart()
+    {
+        QFETCH(int, game);
+        namePlayers();
+        loadTopic(9);
+        GameScreen& w = open(game);
+        click(w.Command1);
+        click(w.Command2);
+        QCOMPARE(w.focusWidget(), w.Command1);
+        click(w.Command6);
+        click(w.Command2);
+        QCOMPARE(w.focusWidget(), w.Command1);
+        click(w.Command6);
+        for (int k = 0; k < 9; ++k)
+            click(w.Command9);
+        QCOMPARE(visibleButtons(w), ReadyButtons);
+        QCOMPARE(w.focusWidget(), w.Command1);
+        QTest::keyClick(w.focusWidget(), Qt::Key_Space);
+        QVERIFY(w.Command2->isVisible() && w.Command1->isHidden());
+        click(w.Command2);
+    }
+
     void buttonPlaces_data()
     {
         QTest::addColumn<int>("game");
@@ -384,6 +417,8 @@ private slots:
         click(w.Again);
         QTest::mouseClick(w.ViewerWord, Qt::LeftButton);
         QCOMPARE(world->sound.names(), (QStringList{"Months1.wav", "Months1.wav"}));
+        doubleClick(w.ViewerWord); // one click: one replay
+        QCOMPARE(world->sound.names(), (QStringList{"Months1.wav", "Months1.wav", "Months1.wav"}));
     }
 
     void theViewerShowsOwnWordsByTheirEntryNumbers()

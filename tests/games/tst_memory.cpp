@@ -284,6 +284,24 @@ private slots:
         refused(3); // while its verdict is awaited
     }
 
+    // A double click on a box turns it once: its second press is no click on
+    // a face-up box (which would beep).
+    void aDoubleClickTurnsABoxOnce()
+    {
+        twoPlayers();
+        loadTopic(9);
+        Random::setSequence(identityDeal());
+        Memory& w = open();
+        click(w.Command1);
+        doubleClick(w.PictureBox[3]);
+        QCOMPARE(shows(w, 3), QStringLiteral("word 3"));
+        doubleClick(w.PictureBox[12]);
+        QCOMPARE(shows(w, 12), QStringLiteral("word 3"));
+        QCOMPARE(world->beeps, 0);
+        VirtualClock::advance(1200 + 20);
+        QCOMPARE(board(w).mid(3, 1) + board(w).mid(12, 1), (QStringList{"blue", "blue"})); // Ann's pair
+    }
+
     void whoBegins_data()
     {
         QTest::addColumn<int>("lastWinner");
@@ -679,6 +697,7 @@ private:
         QCOMPARE(runningGameTimers(w), QStringList{});
         QCOMPARE(board(w).count(QStringLiteral("back")), 18);
         QCOMPARE(w.game().board().TimesSeen, memory::Boxes{});
+        QCOMPARE(w.focusWidget(), w.Command1); // Enter or Space starts the next game
     }
     // Notes the box as it comes up, then presses its button.
     void answer(QWidget* box)

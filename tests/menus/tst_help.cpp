@@ -396,6 +396,22 @@ private slots:
         QCOMPARE(shown, (QStringList{"Help", "LingoSelector"}));
     }
 
+    // Escape closes the notes as "Close" does, wherever the focus is.
+    void escapeClosesTheNotes()
+    {
+        shared().InterfaceLanguage = 1;
+        answers["Help"] = [](QWidget* w) {
+            auto* notes = static_cast<Help*>(w);
+            QCOMPARE(notes->focusWidget(), notes->ComNext);
+            QTest::keyClick(notes->ComNext, Qt::Key_Escape);
+        };
+        Help::open();
+        QCOMPARE(shown, QStringList{"Help"});
+        QVERIFY(Windows::get<Help>().isHidden());
+        QCOMPARE(ModalHost::unanswered(), 0);
+        QCOMPARE(int(Windows::get<Help>().CurrentPage), 0); // no page turned on the way out
+    }
+
     void theFlagsOfTheAboutPage_data()
     {
         QTest::addColumn<int>("language");

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <memory>
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -557,6 +558,33 @@ private slots:
         QTest::mousePress(word, Qt::LeftButton, Qt::NoModifier, QPoint(75, 16));
         QTest::mouseRelease(word, Qt::LeftButton, Qt::NoModifier, QPoint(190, 16));
         QCOMPARE(clicks.size(), 1);
+    }
+
+    // A double click is one click, on the boxes that act on the press and on
+    // those that act on the release alike; the next double click is another.
+    void aDoubleClickIsOneClick_data()
+    {
+        QTest::addColumn<bool>("wordLabel");
+        QTest::newRow("picture box") << false;
+        QTest::newRow("word label") << true;
+    }
+    void aDoubleClickIsOneClick()
+    {
+        QFETCH(bool, wordLabel);
+        QWidget panel;
+        panel.resize(200, 60);
+        QWidget* box = wordLabel ? static_cast<QWidget*>(new WordLabel(&panel, fonts::comic(14)))
+                                 : static_cast<QWidget*>(new PictureBox(&panel, Qt::white));
+        box->setGeometry(10, 10, 150, 33);
+        std::unique_ptr<QSignalSpy> clicks = wordLabel
+            ? std::make_unique<QSignalSpy>(static_cast<WordLabel*>(box), &WordLabel::clicked)
+            : std::make_unique<QSignalSpy>(static_cast<PictureBox*>(box), &PictureBox::clicked);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        doubleClick(box);
+        QCOMPARE(clicks->size(), 1);
+        doubleClick(box);
+        QCOMPARE(clicks->size(), 2);
     }
 
     // A caption in its own colour while enabled; greyed when disabled.

@@ -359,14 +359,17 @@ void TestPlayerSetup::cancel_data()
     QTest::addColumn<bool>("storedBefore"); // a completed, confirmed set-up exists: Change Players
     QTest::addColumn<bool>("emptyAName");   // the first name box is emptied before Cancel
     QTest::addColumn<bool>("backToMenu");
+    QTest::addColumn<bool>("escape"); // Escape, wherever the focus is, instead of a click on Cancel
     for (int game = 1; game <= 4; ++game) {
-        QTest::addRow("game %d, first opening", game) << game << false << false << true;
-        QTest::addRow("game %d, Change Players left alone", game) << game << true << false << false;
+        QTest::addRow("game %d, first opening", game) << game << false << false << true << false;
+        QTest::addRow("game %d, Change Players left alone", game) << game << true << false << false << false;
     }
-    QTest::newRow("Three in a Row, name emptied") << 3 << true << true << true;
-    QTest::newRow("Guess what!, name emptied") << 4 << true << true << true;
-    QTest::newRow("Matchmaker, name emptied") << 2 << true << true << false;
-    QTest::newRow("Fastfinger, name emptied") << 1 << true << true << false;
+    QTest::newRow("Three in a Row, name emptied") << 3 << true << true << true << false;
+    QTest::newRow("Guess what!, name emptied") << 4 << true << true << true << false;
+    QTest::newRow("Matchmaker, name emptied") << 2 << true << true << false << false;
+    QTest::newRow("Fastfinger, name emptied") << 1 << true << true << false << false;
+    QTest::newRow("Escape at the first opening") << 3 << false << false << true << true;
+    QTest::newRow("Escape in Change Players") << 1 << true << false << false << true;
 }
 
 void TestPlayerSetup::cancel()
@@ -375,6 +378,7 @@ void TestPlayerSetup::cancel()
     QFETCH(bool, storedBefore);
     QFETCH(bool, emptyAName);
     QFETCH(bool, backToMenu);
+    QFETCH(bool, escape);
     Shared& s = shared();
     if (storedBefore) {
         s.PlayerOneName = QStringLiteral("Ann");
@@ -393,7 +397,15 @@ void TestPlayerSetup::cancel()
         VirtualClock::advance(20); // its opening
         if (emptyAName)
             setup->TextBox[0]->clear();
-        click(setup->Command2);
+        if (escape) {
+            // From a key box, which refuses every other key with a beep.
+            QWidget* focus = game == 1 ? setup->TextBox[2] : setup->TextBox[0];
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Escape);
+            QCOMPARE(world->beeps, 0);
+        } else {
+            click(setup->Command2);
+        }
     });
     const GetNames::Outcome outcome = GetNames::ask(game == 1, !storedBefore);
 

@@ -241,8 +241,8 @@ private slots:
         QTest::addColumn<int>("cursor");
         QTest::addColumn<int>("beeps");
         // "ice cream": keys typed, then the step.
-        QTest::newRow("letters overwrite, a letter at the space is dropped")
-            << QStringList{"keys:icecr"} << "ice r????" << 5 << 0;
+        QTest::newRow("letters overwrite, a letter at the space goes past it")
+            << QStringList{"keys:icecr"} << "ice cr???" << 6 << 0;
         QTest::newRow("capitals follow the word") << QStringList{"keys:ICE"} << "ice ?????" << 3 << 0;
         QTest::newRow("a digit beeps") << QStringList{"keys:i7"} << "i?? ?????" << 1 << 1;
         QTest::newRow("Backspace at the start beeps") << QStringList{"key:Backspace"} << "??? ?????" << 0 << 1;
@@ -272,7 +272,7 @@ private slots:
         QTest::newRow("input method over a selection") << QStringList{"keys:ice", "select:0-2", "ime:ab"}
                                                        << "abe ?????" << 2 << 0;
         QTest::newRow("a drop") << QStringList{"drop:ice"} << "ice ?????" << 3 << 0;
-        QTest::newRow("a drop with a line break") << QStringList{"drop:ice\ncream"} << "ice ream?" << 8 << 1;
+        QTest::newRow("a drop with a line break") << QStringList{"drop:ice\ncream"} << "ice cream" << 9 << 1;
         QTest::newRow("the line edit's own slots")
             << QStringList{"keys:ice", "insert:xyz", "settext:ice-cream", "backspace"} << "ice ?????" << 3 << 0;
     }
@@ -529,9 +529,9 @@ private slots:
         click(w.Keyboard->key('T')); // during the slide: nothing
         QCOMPARE(w.TextBox->text(), QStringLiteral("?-?????"));
         VirtualClock::advance(Slide);
-        for (char c : QByteArray("TXSHIRT")) // any letter steps over the hyphen
+        for (char c : QByteArray("TSHIRT")) // S goes past the hyphen to its place
             click(w.Keyboard->key(c));
-        QCOMPARE(w.TextBox->text(), QStringLiteral("T-shirt")); // the hyphen skipped
+        QCOMPARE(w.TextBox->text(), QStringLiteral("T-shirt"));
         QCOMPARE(w.TextBox->cursorPosition(), 7);
         QCOMPARE(w.focusWidget(), w.TextBox);
         click(w.Keyboard->key('X')); // at the end: nothing
@@ -561,6 +561,28 @@ private slots:
         VirtualClock::advance(Slide);
         QVERIFY(w.Picture3->isHidden());
         QCOMPARE(w.game().puzzleWord(), QStringLiteral("T-SHIRT"));
+    }
+
+    // While answers are taken the answer keeps the keyboard: Tab takes the
+    // focus nowhere, and a key that finds the focus on Stop (a press dragged
+    // off it) is typed into the answer rather than pressing Stop.
+    void theAnswerKeepsTheKeyboard()
+    {
+        Random::setSequence(puzzle(Pets, 1)); // "ice cream"
+        Jigsaw& w = open();
+        startAndOpen(w);
+        keys(w, "ic");
+        press(w, Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), w.TextBox);
+        keys(w, "e");
+        press(w, Qt::Key_Backtab);
+        w.Command2->setFocus();
+        keys(w, " ");
+        QCOMPARE(w.focusWidget(), w.TextBox);
+        keys(w, "cr");
+        QCOMPARE(w.TextBox->text(), QStringLiteral("ice cr???"));
+        QCOMPARE(w.game().phase(), Phase::Answering);
+        QCOMPARE(world->beeps, 0);
     }
 
     void stopInEveryPhase_data()
