@@ -4,10 +4,11 @@
 // checker of word files measure a word the same way. A word fits a box when
 // the box shows it whole; a longer one is cut off at both ends.
 //
-// Each family of games lists its own boxes (games/topic, games/single); the
+// Each family of games lists its own boxes (games/topic, games/single): the
 // topic games pick their sizes by the rules of their own models, and the
-// single-player windows take their sizes from their rows. The composition
-// root puts the rows together for the checker of word files.
+// single-player windows take their sizes from their rows. The checker of
+// own word files measures against the topic games' boxes, the only ones an
+// own word file reaches.
 #include <QFont>
 #include <QString>
 

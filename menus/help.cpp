@@ -8,6 +8,7 @@
 #include "menus/lingo_selector.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/dialog_keys.h"
 #include "platform/fonts.h"
 #include "platform/link_opener.h"
 #include "platform/modal_host.h"
@@ -169,6 +170,7 @@ Help::Help(QWidget* parent)
     connect(ComBack, &QPushButton::clicked, this, &Help::ComBack_Click);
     connect(ComNext, &QPushButton::clicked, this, &Help::ComNext_Click);
     connect(ComClose, &QPushButton::clicked, this, &QWidget::hide);
+    DialogKeys::install(this, ComClose);
 
     useOwnBorder(this);
 

@@ -6,12 +6,12 @@
 #include "menus/language_tables.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/dialog_keys.h"
 #include "platform/modal_host.h"
 #include "platform/twips.h"
 #include "platform/window.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -40,6 +40,7 @@ LingoSelector::LingoSelector(QWidget* parent)
     ComCancel->setFocusPolicy(Qt::StrongFocus);
     tw::place(ComCancel, CancelLeft, CancelTop, CancelWidth, CancelHeight);
     connect(ComCancel, &QPushButton::clicked, this, &LingoSelector::ComCancel_Click);
+    DialogKeys::install(this, ComCancel);
 }
 
 void LingoSelector::ask() { ModalHost::exec(&Windows::get<LingoSelector>()); }
@@ -66,14 +67,4 @@ void LingoSelector::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     ComCancel_Click();
-}
-
-void LingoSelector::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        ComCancel_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

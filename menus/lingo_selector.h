@@ -23,10 +23,9 @@ public:
     QPushButton* ComCancel;
 
 protected:
-    // Closing the window by any other way (Escape, the window manager)
-    // counts as Cancel.
+    // Closing the window by the window manager counts as Cancel (Escape
+    // presses Cancel itself).
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void choose(int language);

@@ -6,6 +6,7 @@
 #include "menus/options_rules.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/dialog_keys.h"
 #include "platform/fonts.h"
 #include "platform/hover_labels.h"
 #include "platform/modal_host.h"
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -90,13 +92,13 @@ struct PanelText {
 };
 const PanelText UsedWordsText = {
     " Hide used words", " Keep used words",
-    {" Cacher les mots utilisés ", " Gebrauchten Wörter verstecken ", ""},
-    {" Retenir les mots utilisés ", " Gebrauchten Wörter zeigen ", ""},
+    {" Cacher les mots utilisés ", " Benutzte Wörter ausblenden ", ""},
+    {" Garder les mots utilisés ", " Benutzte Wörter behalten ", ""},
 };
 const PanelText ShowWordsText = {
     " Show words", " Hide words",
-    {" Montrer les mots ", " Die Wörter zeigen ", ""},
-    {" Cacher les mots ", " Die Wörter verstecken ", " Ukryj wyrazy "},
+    {" Montrer les mots ", " Wörter einblenden ", ""},
+    {" Cacher les mots ", " Wörter ausblenden ", " Ukryj wyrazy "},
 };
 const QString HideWordsCaption = QStringLiteral(" Hide words");
 
@@ -184,6 +186,7 @@ Options::Options(QWidget* parent)
         b->setFocusPolicy(Qt::StrongFocus);
     connect(Command1, &QPushButton::clicked, this, &Options::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Options::Command2_Click);
+    DialogKeys::install(this, Command2, Command1);
 
     for (const PolishLabelEntry& entry : PolishLabels) {
         QWidget* container = entry.container == In::Frame1 ? static_cast<QWidget*>(Frame1)
@@ -193,6 +196,9 @@ Options::Options(QWidget* parent)
         label->setObjectName(QStringLiteral("PolishLabel%1").arg(entry.index));
         place(label, entry.place);
         label->setPicture(art::polishLabel(QString::fromUtf16(entry.text), label->size()));
+        // Most labels stand over the option below their own: the pointer
+        // there is on that option, whose label it must bring.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->hide();
         PolishLabel[entry.index] = label;
     }
@@ -315,15 +321,15 @@ void Options::applyLanguageTable(int language)
         Translation text;
     };
     const Row rows[] = {
-        {Command2, {" Abandon ", " Abbrechen ", " Anuluj "}},
+        {Command2, {" Annuler ", " Abbrechen ", " Anuluj "}},
         {Frame1, {" Niveau de difficulté ", " Schwierigkeitsniveau ", ""}},
-        {Frame2, {" Vitesse ", " Geschwingigkeit ", " Szybkie "}},
+        {Frame2, {" Vitesse ", " Geschwindigkeit ", " Szybkość "}},
         {Option1, {" Novice ", " Anfänger ", ""}},
-        {Option2, {" Moyen ", " Mittelmäßig ", ""}},
-        {Option3, {" Expert ", " Experte ", " Znawca "}},
+        {Option2, {" Moyen ", " Fortgeschrittener ", ""}},
+        {Option3, {" Expert ", " Experte ", " Ekspert "}},
         {Option6, {" Majuscules ", " Großbuchstaben ", ""}},
         {Option7, {" Minuscules ", " Kleinbuchstaben ", ""}},
-        {Check3, {" Montrer le clavier ", " Tastatur zeigen ", ""}},
+        {Check3, {" Montrer le clavier ", " Tastatur einblenden ", ""}},
         {Label1, {" Lentement ", " Langsam ", " Powoli "}},
         {Label2, {" Rapidement ", " Schnell ", " Szybko "}},
     };
@@ -386,11 +392,21 @@ void Options::pointerOver(QObject* control, QPoint pixelPos)
     } else if (control == Command1 || control == Command2 || control == Option3 || control == Frame2
                || control == Label1 || control == Picture2 || control == Frame3) {
         hidePolishLabels();
-    } else {
-        for (int i = 0; i < Labels; ++i)
-            if (control == PolishLabel[i] && i != Hover->HoverLabelIndex)
-                hidePolishLabels();
+    } else if (auto* label = qobject_cast<QWidget*>(control); label && isPolishLabel(label)) {
+        // Whatever lies beneath the label counts (labels take no pointer,
+        // so childAt never finds one).
+        const QPoint inWindow = label->mapTo(this, pixelPos);
+        QWidget* beneath = childAt(inWindow);
+        if (beneath)
+            pointerOver(beneath, beneath->mapFrom(this, inWindow));
+        else
+            pointerOver(this, inWindow);
     }
+}
+
+bool Options::isPolishLabel(const QWidget* w) const
+{
+    return std::find(PolishLabel.begin(), PolishLabel.end(), w) != PolishLabel.end();
 }
 
 QObject* Options::bareTarget(QObject* watched, QPoint pixelPos) const

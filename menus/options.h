@@ -86,4 +86,5 @@ private:
     void pointerOver(QObject* control, QPoint pixelPos);
     void armLabel(int index);
     QObject* bareTarget(QObject* watched, QPoint pixelPos) const;
+    bool isPolishLabel(const QWidget* w) const;
 };

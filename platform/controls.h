@@ -32,13 +32,17 @@ public:
     QColor backColor() const { return back_; }
 
 signals:
+    // A left press; a double click is one click, so its second press is not.
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
+    QImage keptPart(const QImage& image) const;
+
     QImage picture_;
     QColor back_;
     Fit fit_ = Fit::AsIs;
@@ -76,7 +80,8 @@ private:
 
 // A white box with a single border and its text centred: a word, a number.
 // The text is always plain, never markup: it comes from users' word files
-// and names. A left click inside it emits clicked().
+// and names. A left click inside it emits clicked(); a double click is one
+// click.
 class WordLabel : public QLabel {
     Q_OBJECT
 public:
@@ -87,7 +92,11 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    bool secondPress_ = false; // the press of a double click: its release is no click
 };
 
 // A command button that shows its back colour with a raised edge (sunk while

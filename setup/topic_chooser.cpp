@@ -9,6 +9,7 @@
 #include "core/windows.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/dialog_keys.h"
 #include "platform/file_dialog.h"
 #include "platform/fonts.h"
 #include "platform/hover_labels.h"
@@ -19,10 +20,13 @@
 #include "resources/polish_labels.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
 constexpr std::uint32_t Grey = 0x00E0E0E0, Teal = 0x00C0C000, Selected = 0x00C00000;
@@ -58,68 +62,68 @@ const EntryName EntryNames[GetWords::Entries] = {
     {" Adjectifs ", " Adjektive ", " Przymiotniki ", nullptr},
     {" Adjectifs ", " Adjektive ", " Przymiotniki ", nullptr},
     {" Jeunes animaux ", " Junge Tiere ", nullptr, u"Młode zwierzęta"},
-    {" Salle da bain ", " Badezimmer ", nullptr, u"Łazienka"},
+    {" Salle de bain ", " Badezimmer ", nullptr, u"Łazienka"},
     {" Oiseaux ", " Vögel ", " Ptaki ", nullptr},
     {" Corps ", " Körper ", nullptr, u"Ciało"},
     {" Voiture ", " Auto ", " Samochód ", nullptr},
-    {" Vêtements ", " Kleider ", nullptr, u"Odzież"},
-    {" Vêtements ", " Kleider ", nullptr, u"Odzież"},
-    {" Vêtements ", " Kleider ", nullptr, u"Odzież"},
-    {" Vêtements et ...", " Kleider und ...", nullptr, u"Odzież i inne"},
+    {" Vêtements ", " Kleidung ", nullptr, u"Odzież"},
+    {" Vêtements ", " Kleidung ", nullptr, u"Odzież"},
+    {" Vêtements ", " Kleidung ", nullptr, u"Odzież"},
+    {" Vêtements et accessoires ", " Kleidung und Accessoires ", nullptr, u"Odzież i dodatki"},
     {" Couleurs ", " Farben ", " Kolory ", nullptr},
     {" Ordinateur ", " Computer ", " Komputer ", nullptr},
     {" Récipients ", " Behälter ", " Pojemniki ", nullptr},
     {" Pays ", " Länder ", " Kraje ", nullptr},
-    {" Directions ", " Richtung ", " Kierunki ", nullptr},
+    {" Directions ", " Richtungen ", " Kierunki ", nullptr},
     {" Boissons ", " Getränke ", " Napoje ", nullptr},
     {" Famille ", " Familie ", " Rodzina ", nullptr},
-    {" Ferme ", " Bauernhof ", " Na roli ", nullptr},
+    {" Ferme ", " Bauernhof ", " Na wsi ", nullptr},
     {" Fleurs ", " Blumen ", " Kwiaty ", nullptr},
-    {" Nouriture ", " Essen ", " Jedzenie ", nullptr},
+    {" Nourriture ", " Essen ", " Jedzenie ", nullptr},
     {" Fruits ", " Früchte ", " Owoce ", nullptr},
     {" Fruits ", " Früchte ", " Owoce ", nullptr},
     {" Meubles ", " Möbel ", " Meble ", nullptr},
     {" Jardin ", " Garten ", " Ogród ", nullptr},
     {" Tête ", " Kopf ", nullptr, u"Głowa"},
-    {" Horreur ", " Grauen ", " Horror ", nullptr},
-    {" Maison (Intérieur) ", " Haus (drinnen) ", nullptr, u"Dom (wewnątrz)"},
+    {" Horreur ", " Gruseliges ", " Horror ", nullptr},
+    {" Maison (intérieur) ", " Haus (drinnen) ", nullptr, u"Dom (wewnątrz)"},
     {" Maison (extérieur) ", " Haus (draußen) ", nullptr, u"Dom (na zewnątrz)"},
-    {" Ustensiles ", " Geräte ", " Przybory domowe ", nullptr},
-    {" Ustensiles ", " Geräte ", " Przybory domowe ", nullptr},
+    {" Ustensiles ", " Haushaltsgegenstände ", " Przybory domowe ", nullptr},
+    {" Ustensiles ", " Haushaltsgegenstände ", " Przybory domowe ", nullptr},
     {" Maladie ", " Krankheit ", " Choroby ", nullptr},
     {" Cuisine ", " Küche ", " Kuchnia ", nullptr},
     {" Paysages ", " Landschaften ", " Krajobrazy ", nullptr},
     {" Loisirs ", " Freizeit ", " Wolny czas ", nullptr},
     {" Loisirs ", " Freizeit ", " Wolny czas ", nullptr},
-    {" Mois ", " Monate ", nullptr, u"Miesiąc"},
+    {" Mois ", " Monate ", nullptr, u"Miesiące"},
     {" Musique ", " Musik (Band) ", nullptr, u"Muzyka (zespół)"},
     {" Musique ", " Musik (Orchester) ", " Muzyka (orkiestra) ", nullptr},
-    {" Nombres ", " Nummer ", " Liczby ", nullptr},
-    {" Nombres ", " Nummer ", " Liczby ", nullptr},
-    {" Nombres ", " Nummer ", " Liczby ", nullptr},
-    {" Chambre d'enfants ", " Kinderzimmer ", " Sala dziecka ", nullptr},
+    {" Nombres ", " Zahlen ", " Liczby ", nullptr},
+    {" Nombres ", " Zahlen ", " Liczby ", nullptr},
+    {" Nombres ", " Zahlen ", " Liczby ", nullptr},
+    {" Chambre d'enfants ", " Kinderzimmer ", " Pokój dziecka ", nullptr},
     {" Métiers ", " Berufe ", " Zawody ", nullptr},
     {" Métiers ", " Berufe ", " Zawody ", nullptr},
     {" Métiers ", " Berufe ", " Zawody ", nullptr},
     {" Métiers ", " Berufe ", " Zawody ", nullptr},
     {" Métiers ", " Berufe ", " Zawody ", nullptr},
     {" Bureau ", " Büro ", " Biuro ", nullptr},
-    {" Animaux domestiques ", " Haustiere ", nullptr, u"Zwierzęta"},
+    {" Animaux domestiques ", " Haustiere ", nullptr, u"Zwierzęta domowe"},
     {" Endroits ", " Orte ", " Miejsca ", nullptr},
-    {" Situations ", " Präpositionen ", " Pozycje ", nullptr},
-    {" Possessions ", " Gegenstände ", " Mienie ", nullptr},
-    {" Ecole ", " Schule ", " Klasa szkolna ", nullptr},
-    {" Matières ", " Schulfächer ", " Przedmiot szkolne ", nullptr},
+    {" Prépositions ", " Präpositionen ", " Przyimki ", nullptr},
+    {" Possessions ", " Gegenstände ", " Rzeczy osobiste ", nullptr},
+    {" École ", " Schule ", " Przybory szkolne ", nullptr},
+    {" Matières ", " Schulfächer ", " Przedmioty szkolne ", nullptr},
     {" Formes ", " Formen ", nullptr, u"Kształty"},
     {" Magasins ", " Geschäfte ", " Sklepy ", nullptr},
-    {" Casse-croûte ", " Imbisse ", nullptr, u"Przekąski"},
+    {" Casse-croûte ", " Snacks ", nullptr, u"Przekąski"},
     {" Sports ", " Sport ", " Sport ", nullptr},
     {" Sports ", " Sport ", " Sport ", nullptr},
-    {" Table ", " Tisch ", " Tablica ", nullptr},
-    {" Le jour ", " Der Tag ", nullptr, u"Dzień"},
+    {" Table ", " Tisch ", " Przy stole ", nullptr},
+    {" L'heure ", " Uhrzeiten ", nullptr, u"Godziny"},
     {" L'année ", " Das Jahr ", " Rok ", nullptr},
     {" Outils ", " Werkzeuge ", nullptr, u"Narzędzia"},
-    {" Transport ", " Verkehrsmittel ", " Transport ", nullptr},
+    {" Transports ", " Verkehrsmittel ", " Transport ", nullptr},
     {" Voyages ", " Reisen ", nullptr, u"Podróż"},
     {" Légumes ", " Gemüse ", " Warzywa ", nullptr},
     {" Légumes ", " Gemüse ", " Warzywa ", nullptr},
@@ -128,7 +132,7 @@ const EntryName EntryNames[GetWords::Entries] = {
     {" Verbes ", " Verben ", " Czasowniki ", nullptr},
     {" Verbes ", " Verben ", " Czasowniki ", nullptr},
     {" Verbes (maison) ", " Verben (zu Hause) ", " Czasowniki (w domu) ", nullptr},
-    {" Verbes (jouer) ", " Verben (spielen)", " Czasowniki (gra)", nullptr},
+    {" Verbes (jouer) ", " Verben (spielen) ", " Czasowniki (zabawa) ", nullptr},
     {" Le temps ", " Wetter ", " Pogoda ", nullptr},
     {" Zoo ", " Zoo ", " Zoo ", nullptr},
     {" Zoo ", " Zoo ", " Zoo ", nullptr},
@@ -247,6 +251,7 @@ GetWords::GetWords(QWidget* parent)
     }
     connect(Command1, &QPushButton::clicked, this, [this] { choose(SelectedIndex); });
     connect(Command2, &QPushButton::clicked, this, &GetWords::Command2_Click);
+    DialogKeys::install(this, Command2);
 
     PolishLabel.fill(nullptr);
     for (int i = 0; i < Entries; ++i) {
@@ -300,7 +305,7 @@ void GetWords::applyLanguageTable(int language)
 {
     for (int i = 0; i < Entries; ++i)
         FileTitle[i]->setToolTip(inLanguage(EntryNames[i].tooltip, language));
-    Command2->setToolTip(inLanguage({" Abandon ", " Abbrechen ", " Anuluj "}, language));
+    Command2->setToolTip(inLanguage({" Annuler ", " Abbrechen ", " Anuluj "}, language));
 }
 
 void GetWords::Timer1_Timer()
@@ -343,10 +348,11 @@ void GetWords::choose(int index)
     s.SetupCancelled = false;
     if (index == catalogue::OtherEntry) {
         s.TopicIndex = -1;
-        const QString chosen = ui::openFileDialog(this, QStringLiteral("Open"), s.AppFolder,
+        const QString chosen = ui::openFileDialog(this, QStringLiteral("Open"), ownFileFolder(),
                                                   QStringLiteral("Text Files (*.txt)"));
         if (chosen.isEmpty())
             return; // the chooser stays open
+        LastOwnFile = chosen;
         s.WordFilePath = ownfile::wordFilePath(chosen);
         ownfile::loadOwnFile();
     } else {
@@ -355,6 +361,19 @@ void GetWords::choose(int index)
         topics::loadTopic();
     }
     hide();
+}
+
+QString GetWords::ownFileFolder() const
+{
+    // The user's own files are never in the program's folder, which holds
+    // the built-in lists and may be a system folder.
+    const QDir last = QFileInfo(LastOwnFile).absoluteDir();
+    if (!LastOwnFile.isEmpty() && last.exists())
+        return last.absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::homePath();
 }
 
 void GetWords::Command2_Click()

@@ -39,6 +39,9 @@ public:
     Timer* TimerLabel;
 
     std::int16_t SelectedIndex = -1;
+    // The own word file chosen last in this run: the file dialog opens in
+    // its folder (else in the user's documents).
+    QString LastOwnFile;
 
     // The entries' and Cancel's tooltips for an interface language (1
     // English ... 4 Polish); Polish shows some names as picture labels instead.
@@ -66,6 +69,7 @@ private:
     void moveSelection(int key);
     void hover(int index, QPoint pixelPos);
     void hideLabels();
+    QString ownFileFolder() const;
     int entryOf(QObject* o) const;
     int holderOf(QObject* o) const;
 };

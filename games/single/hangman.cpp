@@ -322,6 +322,7 @@ void Hangman::Letter_Click(int code)
         shared().AcceptingInput = false;
         TimerCheck->start();
     }
+    // A letter waiting behind another is checked when that one has been.
 }
 
 void Hangman::TimerVoice_Timer()
@@ -333,15 +334,15 @@ void Hangman::TimerVoice_Timer()
 void Hangman::TimerCheck_Timer()
 {
     TimerCheck->stop();
-    const int letter = game_.currentLetter();
     const Game::Checked checked = game_.check();
     if (checked.effect == single::Effect::None)
         return;
     showMask();
     playEffect(checked.effect);
     showStage();
-    Keyboard->setKeyEnabled(letter, false);
+    Keyboard->setKeyEnabled(checked.letter, false);
     switch (game_.phase()) {
+    case Game::Phase::Checking: TimerCheck->start(); break; // the next letter waiting, at the same pace
     case Game::Phase::Guessing: shared().AcceptingInput = true; break;
     case Game::Phase::Lost: TimerSwing->start(); [[fallthrough]];
     case Game::Phase::Won: TimerEndGame->start(); break;

@@ -3,6 +3,7 @@
 #include "setup/key_editing.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace hangman {
 
@@ -65,6 +66,7 @@ QString Game::start(const Rnd& rnd)
     if (phase_ != Phase::Idle)
         return {};
     usedLetters_.clear();
+    waiting_.clear();
     wrongGuesses_ = 0;
     swingFrame_ = 0;
     secretWord_.clear();
@@ -102,8 +104,15 @@ Game::Press Game::press(int code)
     if (!letterEnabled(code))
         return Press::Ignored;
     currentLetter_ = code;
+    if (phase_ == Phase::Checking) {
+        if (std::find(waiting_.begin(), waiting_.end(), code) != waiting_.end())
+            return Press::Spoken; // already waiting: checked once
+        waiting_.push_back(code);
+        return Press::SpokenAndWaiting;
+    }
     if (phase_ != Phase::Guessing)
         return Press::Spoken;
+    waiting_ = {code};
     phase_ = Phase::Checking;
     return Press::SpokenAndChecked;
 }
@@ -111,9 +120,11 @@ Game::Press Game::press(int code)
 Game::Checked Game::check()
 {
     Checked c;
-    if (phase_ != Phase::Checking || !letterEnabled(currentLetter_))
+    if (phase_ != Phase::Checking || waiting_.empty())
         return c;
-    const int letter = currentLetter_;
+    const int letter = waiting_.front();
+    waiting_.pop_front();
+    c.letter = letter;
     c.matches = fill(secretWord_, &maskedWord_, letter);
     if (c.matches > 0) {
         c.effect = Effect::DingDong;
@@ -129,6 +140,12 @@ Game::Checked Game::check()
         }
     }
     usedLetters_.insert(letter);
+    if (phase_ != Phase::Guessing)
+        waiting_.clear(); // the game is over: nothing more to check
+    else if (!waiting_.empty()) {
+        phase_ = Phase::Checking;
+        c.another = true;
+    }
     return c;
 }
 
@@ -159,6 +176,7 @@ void Game::reset()
 {
     phase_ = Phase::Idle;
     usedLetters_.clear();
+    waiting_.clear();
     wrongGuesses_ = 0;
     swingFrame_ = 0;
     currentLetter_ = 0;

@@ -6,6 +6,7 @@
 #include "games/single/single_rules.h"
 
 #include <QString>
+#include <deque>
 #include <set>
 #include <span>
 
@@ -53,7 +54,7 @@ public:
         Idle,        // no word; the letter buttons only speak
         Loading,     // the window loads the drawn topic, then newWord()
         Guessing,    // a letter may be pressed
-        Checking,    // TimerCheck running for CurrentLetter
+        Checking,    // TimerCheck running for the first letter waiting
         Won,         // the word is complete: TimerEndGame running
         Lost,        // the eighth stage: TimerEndGame and TimerSwing running
         Revealed,    // the word and its picture shown: TimerFinal, then the result box
@@ -66,7 +67,10 @@ public:
     const QString& maskedWord() const { return maskedWord_; }
     int secretWordIndex() const { return secretWordIndex_; }
     int wrongGuesses() const { return wrongGuesses_; }
+    // The letter pressed last: the one TimerVoice speaks.
     int currentLetter() const { return currentLetter_; }
+    // Letters pressed and not checked yet, in the order pressed.
+    const std::deque<int>& waiting() const { return waiting_; }
     int lastTopicIndex() const { return lastTopicIndex_; }
     int swingFrame() const { return swingFrame_; }
     bool letterEnabled(int code) const;
@@ -96,16 +100,20 @@ public:
         Ignored,          // a disabled or unknown letter: nothing at all
         Spoken,           // the letter's name is spoken (TimerVoice)
         SpokenAndChecked, // spoken, and TimerCheck starts
+        SpokenAndWaiting, // spoken, and checked after the letters before it
     };
-    // A letter button or key (65..90). A press while a check is pending
-    // changes the letter that check tests.
+    // A letter button or key (65..90). A letter pressed while a check is
+    // pending waits its turn: every letter pressed is checked, in the order
+    // pressed, however quickly they come.
     Press press(int code);
 
     struct Checked {
+        int letter = 0; // the letter checked, now used up
         int matches = 0;
         Effect effect = Effect::None;
+        bool another = false; // a letter waits: TimerCheck starts again
     };
-    // TimerCheck tick: the letter is matched, counted and used up.
+    // TimerCheck tick: the first letter waiting is matched, counted and used up.
     Checked check();
     // TimerEndGame tick: the word is shown whole.
     bool reveal();
@@ -131,6 +139,7 @@ private:
     int swingFrame_ = 0;
     int lastTopicIndex_ = 0;
     std::set<int> usedLetters_;
+    std::deque<int> waiting_;
 };
 
 } // namespace hangman

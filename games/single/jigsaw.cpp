@@ -366,13 +366,9 @@ Jigsaw::Jigsaw(QWidget* parent) : SingleScreen(JigsawLayout, parent)
     setTextColour(Label1, White);
     tw::place(Label1, ScoreCaption.x(), ScoreCaption.y(), ScoreCaption.width(), ScoreCaption.height());
     Label1->hide();
-    MyScore = new QLabel(Background);
+    // A score box like the other games': black digits in a white box.
+    MyScore = new WordLabel(Background, fonts::font(QStringLiteral("MS Sans Serif"), ScorePoints));
     MyScore->setObjectName(QStringLiteral("MyScore"));
-    MyScore->setFont(fonts::font(QStringLiteral("MS Sans Serif"), ScorePoints));
-    MyScore->setAlignment(Qt::AlignCenter);
-    MyScore->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    MyScore->setLineWidth(1);
-    setTextColour(MyScore, White);
     tw::place(MyScore, ScoreBox.x(), ScoreBox.y(), ScoreBox.width(), ScoreBox.height());
     MyScore->hide();
 
@@ -417,13 +413,29 @@ void Jigsaw::resetBoard()
 
 bool Jigsaw::previewKey(const QKeyEvent& key)
 {
+    if (!game_.acceptingInput() || !TextBox->isEnabled())
+        return false;
     // Enter is the window's alone: one Enter is one answer, whichever
     // control has the focus.
-    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        submitAnswer();
+        return true;
+    }
+    // While answers are taken the answer keeps the keyboard: Tab moves the
+    // focus nowhere, and a key that finds the focus elsewhere (on Stop, say,
+    // after a press dragged off it) is typed into the answer all the same.
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+        TextBox->setFocus();
+        return true;
+    }
+    if (redirecting_ || focusWidget() == TextBox)
         return false;
-    if (!game_.acceptingInput())
-        return false;
-    submitAnswer();
+    TextBox->setFocus();
+    QKeyEvent typed(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                    key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
+    redirecting_ = true;
+    QCoreApplication::sendEvent(TextBox, &typed);
+    redirecting_ = false;
     return true;
 }
 

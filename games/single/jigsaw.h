@@ -107,6 +107,7 @@ private:
     void showBanner(const QString& text);
 
     jigsaw::Game game_;
+    bool redirecting_ = false; // a key on its way to the answer from elsewhere
 };
 
 extern const SingleLayout JigsawLayout;

@@ -8,6 +8,16 @@ constexpr QChar Backspace = u'\b';
 constexpr QChar Enter = u'\r';
 constexpr int MiddlePieces[] = {5, 6};
 
+// A letter typed over a fixed letter of the word that is the same letter but
+// for its case or accent ("e" or "É" over "é"): the learner meant that one.
+bool sameLetter(QChar typed, QChar word)
+{
+    if (!isLetter(typed) || !isLetter(word))
+        return false;
+    const auto base = [](QChar c) { return QString(c).normalized(QString::NormalizationForm_D).at(0).toLower(); };
+    return base(typed) == base(word);
+}
+
 bool isMiddle(int piece)
 {
     return std::find(std::begin(MiddlePieces), std::end(MiddlePieces), piece) != std::end(MiddlePieces);
@@ -115,10 +125,21 @@ Edit AnswerField::type(QChar c)
     const QChar w = word_[cursor_];
     if (c != w && !isLetter(c))
         return Edit::Refused;
-    if (editable(cursor_))
-        text_[cursor_] = followCase(c, w);
-    // Over a fixed character the cursor only steps past it.
-    ++cursor_;
+    if (c == w || sameLetter(c, w) || editable(cursor_)) {
+        if (editable(cursor_))
+            text_[cursor_] = followCase(c, w);
+        ++cursor_;
+        return Edit::Accepted;
+    }
+    // A letter typed before a fixed character (a space, a hyphen) is meant
+    // for the next place that takes one: "an egg" is typed without its space.
+    int place = cursor_;
+    while (place < length() && !editable(place))
+        ++place;
+    if (place == length())
+        return Edit::Refused; // no place left for a letter: it cannot belong
+    text_[place] = followCase(c, word_[place]);
+    cursor_ = place + 1;
     return Edit::Accepted;
 }
 

@@ -79,9 +79,11 @@ public:
     // back one place; a refusal at the start.
     Edit backspace();
     // A character at the cursor: refused unless it is a letter or the word's
-    // own character there; its case follows the word's; it fills a letter
-    // place, while over a fixed character the cursor only moves on. Ignored
-    // at the end.
+    // own character there; its case follows the word's place. It fills a
+    // letter place; the word's own fixed character (an accented letter in
+    // any case or without its accent) steps over it; any other letter over
+    // fixed characters goes to the next letter place beyond them (refused
+    // when there is none). Ignored at the end.
     Edit type(QChar c);
 
     // Text from a paste, a drop or an input method, one character after the

@@ -9,6 +9,12 @@
 
 namespace connections {
 
+// Who the computer plays for, one rule for the four topic games: the player
+// named "Computer". The player set-up gives player two that name in a
+// one-player game; a human who takes it in a two-player game hands their
+// turns to the computer, and their win is the computer's, with its laugh.
+bool playedByComputer(const QString& name);
+
 // A random order of 0..8: element by element, each drawn again while it
 // repeats an earlier one.
 Order drawOrder(const Rnd& rnd);

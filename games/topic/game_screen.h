@@ -69,7 +69,7 @@ public:
     PictureBox* ViewerFrame;   // the word viewer's picture frame
     PictureBox* ViewerPicture; // auto-sizing picture inside it
     QLabel* ViewerWord;        // the word label
-    std::array<PictureBox*, 4> PolishLabel{}; // [1] "Zmień gracza", [3] "Następny"
+    std::array<PictureBox*, 4> PolishLabel{}; // [1] "Zmień graczy", [3] "Następny"
 
     Timer* OpeningTimer;   // Timer2 on Snap, Timer1 on the others
     Timer* TimerStartup;
@@ -79,8 +79,8 @@ public:
     // Window-level state.
     std::int16_t ViewerIndex = -1;
 
-    // Ready state (Stop): also run when the viewer passes its last word and
-    // when a game ends.
+    // Ready state (Stop), the focus on Start: also run when the viewer passes
+    // its last word and when a game ends.
     void runStop();
     // The viewer's font size in points for a word as shown.
     static double viewerFontPoints(const QString& word, bool capitals);

@@ -239,7 +239,6 @@ void Guessing::clearBoard()
     PlayerName->clear();
     PlayerName->hide();
     captionLetters();
-    Command1->setFocus();
 }
 
 void Guessing::setBoardVisible(bool visible)

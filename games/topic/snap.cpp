@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "games/topic/connections_rules.h"
 #include "menus/options.h"
 #include "setup/result_boxes.h"
 
@@ -209,7 +210,6 @@ void Snap::clearBoard()
     refreshPlayers();
     s.FlashPhase = false;
     setEnabled(true);
-    Command1->setFocus();
 }
 
 void Snap::setBoardVisible(bool visible)
@@ -236,7 +236,7 @@ void Snap::afterOptions()
 
 void Snap::applyBoardLanguage(int language)
 {
-    Label1->setToolTip(inLanguage({" A gagner ", " zu gewinnen ", " Do wygrania "}, language));
+    Label1->setToolTip(inLanguage({" À gagner ", " Zu gewinnen ", " Do wygrania "}, language));
 }
 
 void Snap::setPauseCaption(bool pause)
@@ -370,8 +370,7 @@ void Snap::showPoint(const fastfinger::Press& press)
         box.setWinner(name, QStringLiteral(" wins that game!"));
         Command2->hide();
         if (s.SoundEffectsOn) {
-            const bool computerWon = winner == Player::Two && !s.TwoPlayers;
-            PlayNamedSound(computerWon ? sounds::Laugh : sounds::Success);
+            PlayNamedSound(connections::playedByComputer(name) ? sounds::Laugh : sounds::Success);
         }
         showResult(box, WinGameAt);
         runStop();
@@ -382,7 +381,6 @@ void Snap::showPoint(const fastfinger::Press& press)
     box.setWinner(name, QStringLiteral(" wins!"));
     if (s.SoundEffectsOn)
         PlayNamedSound(press.judgement.correct ? sounds::DingDong : sounds::Error);
-    Background->setFocus();
     showResult(box, WinPointsAt);
     // "Continue": the next card comes on the left, shortly.
     game_.continueAfterPoint();
@@ -390,6 +388,9 @@ void Snap::showPoint(const fastfinger::Press& press)
     Timer1->start();
     setEnabled(true);
     emptyCards();
+    // The panel holds the focus while cards are dealt, once the window is
+    // enabled again (a disabled window takes none): a key must not press Stop.
+    Background->setFocus();
 }
 
 void Snap::Command10_Click()

@@ -170,6 +170,24 @@ private slots:
         QCOMPARE(shared().CurrentPlayer, PlayerTwo);
     }
 
+    // A double click on a word is one move, its word spoken once.
+    void aDoubleClickOnAWordIsOneMove()
+    {
+        twoPlayers();
+        loadTopic(9);
+        Random::setSequence(dealing(Straight, Reversed));
+        Connections& w = open();
+        click(w.Command1);
+        world->sound.played.clear();
+        doubleClick(w.WordBox[2]);
+        QCOMPARE(world->sound.names(), QStringList{"Birds6.wav"});
+        QCOMPARE(w.game().chosenBox(), 2);
+        VirtualClock::advance(1800);
+        QCOMPARE(w.game().cellOwner()[6], PlayerOne);
+        QCOMPARE(shared().CurrentPlayer, PlayerTwo);
+        QCOMPARE(world->beeps, 0);
+    }
+
     // Nothing happens for a click before the game, during a flash, during the
     // computer's wait or between the deciding move and the result.
     void clicksThatAreRefused()
@@ -657,6 +675,7 @@ private:
         QVERIFY(w.PlayerName->isHidden());
         QVERIFY(!shared().AcceptingInput);
         QVERIFY(!w.ComputerClicking);
+        QCOMPARE(w.focusWidget(), w.Command1); // Enter or Space starts the next game
     }
     // Notes the box as it comes up, then presses its button.
     void answer(QWidget* box)

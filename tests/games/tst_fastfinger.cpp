@@ -145,7 +145,9 @@ private slots:
 
         // Continue: the cards are emptied, the pot is empty, and the next card
         // comes on the left 100 ms later, never the word last on the left.
+        // The panel has the focus, so a key cannot press Stop.
         QVERIFY(w.isEnabled());
+        QCOMPARE(w.focusWidget(), w.Background);
         QCOMPARE(board(w), (QStringList{"", "", "0", QString::number(scoreOne), QString::number(scoreTwo)}));
         QCOMPARE(shared().PlayerOneScore + shared().PlayerTwoScore + shared().PlayedCount, 50);
         press(w, key); // no card since the point: ignored
@@ -427,8 +429,8 @@ private slots:
         QTest::addColumn<QString>("pause");
         QTest::newRow("none chosen yet") << 0 << " To be won: " << "";
         QTest::newRow("English") << 1 << "" << "";
-        QTest::newRow("French") << 2 << " A gagner " << " Pause ";
-        QTest::newRow("German") << 3 << " zu gewinnen " << " Pause ";
+        QTest::newRow("French") << 2 << " À gagner " << " Pause ";
+        QTest::newRow("German") << 3 << " Zu gewinnen " << " Pause ";
         QTest::newRow("Polish") << 4 << " Do wygrania " << " Pauza ";
     }
     void pointsTooltipFollowsTheLanguage()
@@ -587,6 +589,7 @@ private:
         for (Timer* t : {w.Timer1, w.Timer4, w.SoundTimer1, w.SoundTimer2})
             QVERIFY(!t->isEnabled());
         QCOMPARE(w.Timer1->interval(), int(shared().GameSpeed));
+        QCOMPARE(w.focusWidget(), w.Command1);
     }
     // Notes the box as it comes up, then presses its button.
     void answer(QWidget* box)

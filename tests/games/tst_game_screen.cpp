@@ -15,6 +15,7 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "resources/art.h"
+#include "resources/polish_labels.h"
 #include "setup/player_setup.h"
 #include "setup/topic_chooser.h"
 #include "testkit.h"
@@ -252,6 +253,39 @@ private slots:
         QCOMPARE(w.ViewerWord->text(), QStringLiteral("word 2"));
     }
 
+    // Stop, in play or in the word viewer, and the viewer's Finish leave the
+    // focus on Start, never on the button after Stop ("Change Players"):
+    // Space then starts a game.
+    void stopLeavesTheFocusOnStart_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::newRow("Fastfinger") << 1;
+        QTest::newRow("Matchmaker") << 2;
+        QTest::newRow("Three in a Row") << 3;
+        QTest::newRow("Guess what!") << 4;
+    }
+    void stopLeavesTheFocusOnStart()
+    {
+        QFETCH(int, game);
+        namePlayers();
+        loadTopic(9);
+        GameScreen& w = open(game);
+        click(w.Command1);
+        click(w.Command2);
+        QCOMPARE(w.focusWidget(), w.Command1);
+        click(w.Command6);
+        click(w.Command2);
+        QCOMPARE(w.focusWidget(), w.Command1);
+        click(w.Command6);
+        for (int k = 0; k < 9; ++k)
+            click(w.Command9);
+        QCOMPARE(visibleButtons(w), ReadyButtons);
+        QCOMPARE(w.focusWidget(), w.Command1);
+        QTest::keyClick(w.focusWidget(), Qt::Key_Space);
+        QVERIFY(w.Command2->isVisible() && w.Command1->isHidden());
+        click(w.Command2);
+    }
+
     void buttonPlaces_data()
     {
         QTest::addColumn<int>("game");
@@ -383,6 +417,8 @@ private slots:
         click(w.Again);
         QTest::mouseClick(w.ViewerWord, Qt::LeftButton);
         QCOMPARE(world->sound.names(), (QStringList{"Months1.wav", "Months1.wav"}));
+        doubleClick(w.ViewerWord); // one click: one replay
+        QCOMPARE(world->sound.names(), (QStringList{"Months1.wav", "Months1.wav", "Months1.wav"}));
     }
 
     void theViewerShowsOwnWordsByTheirEntryNumbers()
@@ -504,6 +540,8 @@ private slots:
         QVERIFY(w.PolishLabel[1]->isHidden());
         VirtualClock::advance(1);
         QVERIFY(w.PolishLabel[1]->isVisible());
+        // "Change Players" changes both: the plural.
+        QVERIFY(w.PolishLabel[1]->picture() == art::polishLabel(QStringLiteral("Zmień graczy"), tw::size(1110, 270)));
         // 7920 + 450 + 300 is below the limit for a normal-size window.
         QCOMPARE(tw::top(w.PolishLabel[1]), 7965);
         QCOMPARE(tw::left(w.PolishLabel[1]), 2520 + 150 - 240);

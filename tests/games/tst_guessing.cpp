@@ -790,6 +790,7 @@ private:
         QCOMPARE(gameTimersRunning(w), 0);
         QCOMPARE(w.Timer4->interval(), 1200);
         QCOMPARE(w.game().state(), State::Ready);
+        QCOMPARE(w.focusWidget(), w.Command1);
     }
     // Notes the box as it comes up, then presses its button.
     void answer(QWidget* box)

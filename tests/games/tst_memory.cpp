@@ -284,6 +284,24 @@ private slots:
         refused(3); // while its verdict is awaited
     }
 
+    // A double click on a box turns it once: its second press is no click on
+    // a face-up box (which would beep).
+    void aDoubleClickTurnsABoxOnce()
+    {
+        twoPlayers();
+        loadTopic(9);
+        Random::setSequence(identityDeal());
+        Memory& w = open();
+        click(w.Command1);
+        doubleClick(w.PictureBox[3]);
+        QCOMPARE(shows(w, 3), QStringLiteral("word 3"));
+        doubleClick(w.PictureBox[12]);
+        QCOMPARE(shows(w, 12), QStringLiteral("word 3"));
+        QCOMPARE(world->beeps, 0);
+        VirtualClock::advance(1200 + 20);
+        QCOMPARE(board(w).mid(3, 1) + board(w).mid(12, 1), (QStringList{"blue", "blue"})); // Ann's pair
+    }
+
     void whoBegins_data()
     {
         QTest::addColumn<int>("lastWinner");
@@ -486,8 +504,11 @@ private slots:
         QCOMPARE(int(s.LastWinner), winner);
         QCOMPARE(shown.last().line2, (winner == 1 ? playerOne : QStringLiteral("Computer")) + " wins that game!");
         QCOMPARE(shown.last().colour2, winner == 1 ? Blue : Red);
-        // The laugh is the computer's own win only: player two's.
-        QCOMPARE(effectsPlayed().last(), winner == 2 ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
+        // The laugh is the win of whoever the computer plays: the player named
+        // "Computer", also player one of that name.
+        const QString winnerName = winner == 1 ? playerOne : QStringLiteral("Computer");
+        QCOMPARE(effectsPlayed().last(),
+                 winnerName == QLatin1String("Computer") ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
         if (playerOne == QLatin1String("Computer"))
             QCOMPARE(winner, QTest::currentDataTag() == QByteArray("a person named Computer, who wins") ? 1 : 2);
         // Every turn but the last ended in a message; the pairs are coloured
@@ -676,6 +697,7 @@ private:
         QCOMPARE(runningGameTimers(w), QStringList{});
         QCOMPARE(board(w).count(QStringLiteral("back")), 18);
         QCOMPARE(w.game().board().TimesSeen, memory::Boxes{});
+        QCOMPARE(w.focusWidget(), w.Command1); // Enter or Space starts the next game
     }
     // Notes the box as it comes up, then presses its button.
     void answer(QWidget* box)

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 constexpr int PrepareMs = 20, LabelMs = 700;
@@ -104,6 +105,8 @@ private slots:
     void levelFromAnotherGameReachesFastfinger();
     void cancelStoresNothing_data();
     void cancelStoresNothing();
+    void escapeAndEnter_data();
+    void escapeAndEnter();
     void openedByTheGameScreen();
     void fastfingerAfterOptions();
     void tooltips_data();
@@ -112,6 +115,8 @@ private slots:
     void panelTooltips();
     void polishLabels_data();
     void polishLabels();
+    void theLabelOfTheOptionUnderThePointer_data();
+    void theLabelOfTheOptionUnderThePointer();
     void polishLabelPlaces_data();
     void polishLabelPlaces();
     void levelFrameCaptionBand();
@@ -348,6 +353,38 @@ void TestOptions::cancelStoresNothing()
     }
 }
 
+// Escape cancels wherever the focus is; Enter presses OK unless the focus is
+// on a button, which Enter presses itself.
+void TestOptions::escapeAndEnter_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("Escape on an option") << "Option3" << int(Qt::Key_Escape) << false;
+    QTest::newRow("Escape on OK") << "Command1" << int(Qt::Key_Escape) << false;
+    QTest::newRow("Enter on an option") << "Option3" << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter on the speed scale") << "HScroll1" << int(Qt::Key_Enter) << true;
+    QTest::newRow("Enter on OK") << "Command1" << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter on Cancel") << "Command2" << int(Qt::Key_Return) << false;
+}
+
+void TestOptions::escapeAndEnter()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, stored);
+    prepareFor(1, false);
+    openWith([&](Options& d) {
+        changeEverything(d);
+        auto* w = d.findChild<QWidget*>(focus);
+        QVERIFY(w);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key(key));
+        QVERIFY(d.isHidden());
+    });
+    QCOMPARE(Settings::stored() == Unusual, !stored);
+}
+
 void TestOptions::openedByTheGameScreen()
 {
     // A one-player Matchmaker in its ready state; its "Options" button opens
@@ -404,12 +441,12 @@ void TestOptions::tooltips_data()
     QTest::addColumn<QStringList>("expected"); // Command2, Frame1, Frame2, Option3, Option7, Check3, Label2
     QTest::newRow("English") << 1 << QStringList{"", "", "", "", "", "", ""};
     QTest::newRow("French") << 2
-                            << QStringList{" Abandon ", " Niveau de difficulté ", " Vitesse ", " Expert ",
+                            << QStringList{" Annuler ", " Niveau de difficulté ", " Vitesse ", " Expert ",
                                            " Minuscules ", " Montrer le clavier ", " Rapidement "};
     QTest::newRow("German") << 3
-                            << QStringList{" Abbrechen ", " Schwierigkeitsniveau ", " Geschwingigkeit ",
-                                           " Experte ", " Kleinbuchstaben ", " Tastatur zeigen ", " Schnell "};
-    QTest::newRow("Polish") << 4 << QStringList{" Anuluj ", "", " Szybkie ", " Znawca ", "", "", " Szybko "};
+                            << QStringList{" Abbrechen ", " Schwierigkeitsniveau ", " Geschwindigkeit ",
+                                           " Experte ", " Kleinbuchstaben ", " Tastatur einblenden ", " Schnell "};
+    QTest::newRow("Polish") << 4 << QStringList{" Anuluj ", "", " Szybkość ", " Ekspert ", "", "", " Szybko "};
 }
 
 void TestOptions::tooltips()
@@ -430,12 +467,12 @@ void TestOptions::panelTooltips_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("option4");
     QTest::addColumn<QString>("option5");
-    QTest::newRow("Three in a Row, French") << 3 << 2 << " Cacher les mots utilisés " << " Retenir les mots utilisés ";
-    QTest::newRow("Three in a Row, German") << 3 << 3 << " Gebrauchten Wörter verstecken "
-                                            << " Gebrauchten Wörter zeigen ";
+    QTest::newRow("Three in a Row, French") << 3 << 2 << " Cacher les mots utilisés " << " Garder les mots utilisés ";
+    QTest::newRow("Three in a Row, German") << 3 << 3 << " Benutzte Wörter ausblenden "
+                                            << " Benutzte Wörter behalten ";
     QTest::newRow("Three in a Row, Polish") << 3 << 4 << "" << "";
     QTest::newRow("Guess what!, French") << 4 << 2 << " Montrer les mots " << " Cacher les mots ";
-    QTest::newRow("Guess what!, German") << 4 << 3 << " Die Wörter zeigen " << " Die Wörter verstecken ";
+    QTest::newRow("Guess what!, German") << 4 << 3 << " Wörter einblenden " << " Wörter ausblenden ";
     QTest::newRow("Guess what!, Polish") << 4 << 4 << "" << " Ukryj wyrazy ";
     QTest::newRow("Guess what!, no language") << 4 << 0 << "" << "";
     QTest::newRow("Guess what!, English") << 4 << 1 << "" << "";
@@ -493,9 +530,9 @@ void TestOptions::polishLabels()
             VirtualClock::advance(1);
             const QList<int> expected = (language == 4 && label >= 0) ? QList<int>{label} : QList<int>{};
             QCOMPARE(shownLabels(d), expected);
-            // Resting on the shown label keeps it.
+            // Moving on over the same control keeps it.
             if (!expected.isEmpty()) {
-                moveOver(d.PolishLabel[label]);
+                moveOver(w, w->rect().center() + QPoint(3, 1));
                 VirtualClock::advance(LabelMs);
                 QCOMPARE(shownLabels(d), expected);
             }
@@ -505,6 +542,47 @@ void TestOptions::polishLabels()
             click(d.Command2);
         });
     }
+}
+
+// A label stands over the option below its own. The pointer moved down onto
+// it is on that option: the label goes and the option's own label follows.
+void TestOptions::theLabelOfTheOptionUnderThePointer_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("fromLabel");
+    QTest::addColumn<int>("belowLabel");
+    QTest::newRow("Beginner, then Intermediate") << 1 << "Option1" << 2 << 3;
+    QTest::newRow("Capital letters, then Small letters") << 1 << "Option6" << 4 << 5;
+    QTest::newRow("Hide used words, then Keep used words") << 3 << "Option4" << 9 << 1;
+}
+
+void TestOptions::theLabelOfTheOptionUnderThePointer()
+{
+    QFETCH(int, game);
+    QFETCH(QString, from);
+    QFETCH(int, fromLabel);
+    QFETCH(int, belowLabel);
+    prepareFor(game, false, 4);
+    openWith([&](Options& d) {
+        QWindow* window = d.windowHandle();
+        QVERIFY(window);
+        auto* control = d.findChild<QWidget*>(from);
+        QVERIFY(control);
+        // Real moves, through the window, to whatever lies under the pointer.
+        QTest::mouseMove(window, control->mapTo(&d, control->rect().center()));
+        VirtualClock::advance(LabelMs);
+        QCOMPARE(shownLabels(d), QList<int>{fromLabel});
+        PictureBox* label = d.PolishLabel[fromLabel];
+        QTest::mouseMove(window, label->mapTo(&d, label->rect().center()));
+        QVERIFY(shownLabels(d).isEmpty());
+        VirtualClock::advance(LabelMs);
+        QCOMPARE(shownLabels(d), QList<int>{belowLabel});
+        // A move sent to a label itself counts for what lies beneath it too.
+        moveOver(label, label->rect().center());
+        QCOMPARE(shownLabels(d), QList<int>{belowLabel});
+        click(d.Command2);
+    });
 }
 
 void TestOptions::polishLabelPlaces_data()

@@ -359,14 +359,17 @@ void TestPlayerSetup::cancel_data()
     QTest::addColumn<bool>("storedBefore"); // a completed, confirmed set-up exists: Change Players
     QTest::addColumn<bool>("emptyAName");   // the first name box is emptied before Cancel
     QTest::addColumn<bool>("backToMenu");
+    QTest::addColumn<bool>("escape"); // Escape, wherever the focus is, instead of a click on Cancel
     for (int game = 1; game <= 4; ++game) {
-        QTest::addRow("game %d, first opening", game) << game << false << false << true;
-        QTest::addRow("game %d, Change Players left alone", game) << game << true << false << false;
+        QTest::addRow("game %d, first opening", game) << game << false << false << true << false;
+        QTest::addRow("game %d, Change Players left alone", game) << game << true << false << false << false;
     }
-    QTest::newRow("Three in a Row, name emptied") << 3 << true << true << true;
-    QTest::newRow("Guess what!, name emptied") << 4 << true << true << true;
-    QTest::newRow("Matchmaker, name emptied") << 2 << true << true << false;
-    QTest::newRow("Fastfinger, name emptied") << 1 << true << true << false;
+    QTest::newRow("Three in a Row, name emptied") << 3 << true << true << true << false;
+    QTest::newRow("Guess what!, name emptied") << 4 << true << true << true << false;
+    QTest::newRow("Matchmaker, name emptied") << 2 << true << true << false << false;
+    QTest::newRow("Fastfinger, name emptied") << 1 << true << true << false << false;
+    QTest::newRow("Escape at the first opening") << 3 << false << false << true << true;
+    QTest::newRow("Escape in Change Players") << 1 << true << false << false << true;
 }
 
 void TestPlayerSetup::cancel()
@@ -375,6 +378,7 @@ void TestPlayerSetup::cancel()
     QFETCH(bool, storedBefore);
     QFETCH(bool, emptyAName);
     QFETCH(bool, backToMenu);
+    QFETCH(bool, escape);
     Shared& s = shared();
     if (storedBefore) {
         s.PlayerOneName = QStringLiteral("Ann");
@@ -393,7 +397,15 @@ void TestPlayerSetup::cancel()
         VirtualClock::advance(20); // its opening
         if (emptyAName)
             setup->TextBox[0]->clear();
-        click(setup->Command2);
+        if (escape) {
+            // From a key box, which refuses every other key with a beep.
+            QWidget* focus = game == 1 ? setup->TextBox[2] : setup->TextBox[0];
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Escape);
+            QCOMPARE(world->beeps, 0);
+        } else {
+            click(setup->Command2);
+        }
     });
     const GetNames::Outcome outcome = GetNames::ask(game == 1, !storedBefore);
 
@@ -521,7 +533,7 @@ void TestPlayerSetup::keyboardTooltips_data()
     QTest::addColumn<QString>("shownTip");
     QTest::newRow("English") << 1 << "" << "";
     QTest::newRow("French") << 2 << " Montrer le clavier " << " Cacher le clavier ";
-    QTest::newRow("German") << 3 << " Tastatur zeigen " << " Tastatur verstecken ";
+    QTest::newRow("German") << 3 << " Tastatur einblenden " << " Tastatur ausblenden ";
     QTest::newRow("Polish (a picture instead)") << 4 << "" << "";
 }
 
@@ -596,15 +608,15 @@ void TestPlayerSetup::languageTable()
 {
     GetNames& w = Windows::get<GetNames>();
     w.applyLanguageTable(2);
-    QCOMPARE(w.Label1->toolTip(), QStringLiteral(" Nom du premier joueur? "));
-    QCOMPARE(w.Label2->toolTip(), QStringLiteral(" Nom du deuxième joueur? "));
+    QCOMPARE(w.Label1->toolTip(), QStringLiteral(" Nom du premier joueur ? "));
+    QCOMPARE(w.Label2->toolTip(), QStringLiteral(" Nom du deuxième joueur ? "));
     QCOMPARE(w.Option2->toolTip(), QStringLiteral(" 2 joueurs "));
     w.applyLanguageTable(3);
     QCOMPARE(w.Label4->toolTip(), QStringLiteral(" Taste? "));
     QCOMPARE(w.Command2->toolTip(), QStringLiteral(" Abbrechen "));
     w.applyLanguageTable(4);
-    QCOMPARE(w.Label3->toolTip(), QStringLiteral(" Llawisz? "));
-    QCOMPARE(w.Option1->toolTip(), QStringLiteral(" 1 gracza "));
+    QCOMPARE(w.Label3->toolTip(), QStringLiteral(" Klawisz? "));
+    QCOMPARE(w.Option1->toolTip(), QStringLiteral(" 1 gracz "));
     w.applyLanguageTable(1);
     for (QWidget* c : std::initializer_list<QWidget*>{w.Label1, w.Label2, w.Label3, w.Label4, w.Option1, w.Option2,
                                                       w.Command2})

@@ -16,10 +16,13 @@
 #include "setup/topic_chooser.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -73,6 +76,8 @@ private slots:
     void arrowKeys();
     void tabSelects();
     void otherCancelledStaysOpen();
+    void otherOpensInTheUsersFolders();
+    void escapeCancels();
     void otherOwnFile_data();
     void otherOwnFile();
     void polishLabels();
@@ -365,9 +370,68 @@ void TstTopicChooser::otherCancelledStaysOpen()
         click(w.Command2);
     });
     QVERIFY(stillOpen);
-    QCOMPARE(asked, (QStringList{"Open", app_->path(), "Text Files (*.txt)"}));
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(asked[0], QStringLiteral("Open"));
+    QCOMPARE(asked[2], QStringLiteral("Text Files (*.txt)"));
     QCOMPARE(s.TopicIndex, -1);
     QVERIFY(!s.OwnFileInUse);
+}
+
+// The file dialog opens in the folder of the own word file chosen last, else
+// in the user's documents (or home when there are none), never in the
+// program's folder with its built-in lists.
+void TstTopicChooser::otherOpensInTheUsersFolders()
+{
+    QTemporaryDir documents;
+    QFile dirs(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/user-dirs.dirs");
+    QVERIFY(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.path().toLocal8Bit() + "\"\n");
+    dirs.close();
+    FakeAppFolder own;
+    for (int k = 0; k < 9; ++k)
+        own.write("own" + QString::number(k) + ".jpg", fixture::jpeg());
+    own.write("own.txt", "a\nb\nc\nd\ne\nf\ng\nh\ni\n");
+
+    QStringList asked;
+    QString answer;
+    ui::setFileDialogResponder([&](const QString&, const QString& folder, const QString&) {
+        asked << QDir(folder).absolutePath();
+        return answer;
+    });
+    const auto other = [this] {
+        run([](GetWords& w) {
+            QTest::mouseDClick(w.FileTitle[78], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            if (w.isVisible())
+                click(w.Command2);
+        });
+    };
+    other();
+    answer = own.path() + "own.txt";
+    other();
+    QVERIFY(shared().OwnFileInUse);
+    answer.clear();
+    other();
+    QCOMPARE(asked, (QStringList{documents.path(), documents.path(), QDir(own.path()).absolutePath()}));
+
+    QVERIFY(documents.remove());
+    Windows::get<GetWords>().LastOwnFile.clear(); // as in a new run
+    other();
+    QCOMPARE(asked.last(), QDir::homePath());
+}
+
+void TstTopicChooser::escapeCancels()
+{
+    Shared& s = shared();
+    s.TopicIndex = 5;
+    run([](GetWords& w) {
+        QCOMPARE(QApplication::focusWidget(), w.Picture1[5]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+    });
+    QCOMPARE(ModalHost::unanswered(), 0);
+    QVERIFY(s.TopicChoiceCancelled);
+    QCOMPARE(s.TopicIndex, 5);
+    QVERIFY(s.TopicWords[0].isEmpty()); // nothing was loaded
 }
 
 void TstTopicChooser::otherOwnFile_data()

@@ -171,7 +171,7 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("tips"); // Start, Stop, Options, Notes, Menu
         QTest::newRow("English") << 1 << QStringList{"", "", "", "", ""};
-        QTest::newRow("German") << 3 << QStringList{" Beginnen ", " Stop ", " Optionen ", " Anleitung ", " Menü "};
+        QTest::newRow("German") << 3 << QStringList{" Beginnen ", " Stopp ", " Optionen ", " Anleitung ", " Menü "};
         QTest::newRow("Polish") << 4 << QStringList{" Zacznij ", " Zatrzymaj ", " Opcje ", " Instrukcja ", " Menu "};
     }
     void tooltipsFollowTheLanguage()
@@ -232,9 +232,10 @@ private slots:
         QCOMPARE(VirtualClock::running(), 0);
     }
 
-    // A second letter pressed while the first is being checked is spoken and
-    // becomes the one checked; the first stays to be guessed.
-    void aSecondLetterWithinTheCheck()
+    // Letters pressed while the first is being checked are spoken at once and
+    // checked after it, each 0.9 s after the one before, in the order
+    // pressed, by click or by key; each key is used up by its own check.
+    void quickLettersAreEachChecked()
     {
         Hangman& w = open();
         startWith(w, Banana);
@@ -244,15 +245,24 @@ private slots:
         VirtualClock::advance(VoiceMs);
         click(w.Letter('B'));
         VirtualClock::advance(VoiceMs);
-        QCOMPARE(world->sound.names(), (QStringList{"Alphabet78.wav", "Alphabet66.wav"}));
-        VirtualClock::advance(CheckMs - 2 * VoiceMs - 1);
+        type(w, 'z');
+        VirtualClock::advance(VoiceMs);
+        QCOMPARE(world->sound.names(), (QStringList{"Alphabet78.wav", "Alphabet66.wav", "Alphabet90.wav"}));
+        VirtualClock::advance(CheckMs - 3 * VoiceMs - 1);
         QCOMPARE(w.Label1->text(), QStringLiteral("- - - - - - "));
         VirtualClock::advance(1);
-        QCOMPARE(w.Label1->text(), QStringLiteral("b - - - - - "));
+        QCOMPARE(w.Label1->text(), QStringLiteral("- - n - n - "));
+        QVERIFY(!w.Letter('N')->isEnabled());
+        QVERIFY(w.Letter('B')->isEnabled() && w.Letter('Z')->isEnabled());
+        QVERIFY(!shared().AcceptingInput);
+        VirtualClock::advance(CheckMs);
+        QCOMPARE(w.Label1->text(), QStringLiteral("b - n - n - "));
         QVERIFY(!w.Letter('B')->isEnabled());
-        QVERIFY(w.Letter('N')->isEnabled());
+        VirtualClock::advance(CheckMs);
+        QVERIFY(!w.Letter('Z')->isEnabled());
+        expectStage(w, 1);
+        QCOMPARE(effectsPlayed(), (QStringList{"dingdong.wav", "dingdong.wav", "error.wav"}));
         QVERIFY(shared().AcceptingInput);
-        QCOMPARE(effectsPlayed(), QStringList{"dingdong.wav"});
         QVERIFY(!w.TimerCheck->isEnabled());
     }
 

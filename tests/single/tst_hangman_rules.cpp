@@ -298,7 +298,8 @@ private slots:
     }
 
     // Letters pressed before Start only speak; a used letter does nothing at
-    // all; a press while a check is pending changes the letter it tests.
+    // all; letters pressed while a check is pending wait their turn, each
+    // checked once, in the order pressed.
     void pressingLetters()
     {
         Game game;
@@ -311,18 +312,65 @@ private slots:
         startWith(game, OneWord("banana"));
         QCOMPARE(game.press('N'), Press::SpokenAndChecked);
         QCOMPARE(game.phase(), Phase::Checking);
-        QCOMPARE(game.press('B'), Press::Spoken);
-        QCOMPARE(game.currentLetter(), int('B'));
-        const Game::Checked c = game.check();
-        QCOMPARE(c.matches, 1);
-        QCOMPARE(c.effect, single::Effect::DingDong);
-        QCOMPARE(game.maskedWord(), QStringLiteral("b-----"));
-        QVERIFY(!game.letterEnabled('B'));
-        QVERIFY(game.letterEnabled('N'));
+        QCOMPARE(game.press('B'), Press::SpokenAndWaiting);
+        QCOMPARE(game.press('Z'), Press::SpokenAndWaiting);
+        QCOMPARE(game.press('B'), Press::Spoken); // waiting already: checked once
+        QCOMPARE(game.currentLetter(), int('B')); // the one spoken
+        QCOMPARE(game.waiting(), (std::deque<int>{'N', 'B', 'Z'}));
+
+        struct Expected {
+            char letter;
+            int matches;
+            single::Effect effect;
+            bool another;
+            const char* masked;
+        };
+        const Expected inOrder[] = {{'N', 2, single::Effect::DingDong, true, "--n-n-"},
+                                    {'B', 1, single::Effect::DingDong, true, "b-n-n-"},
+                                    {'Z', 0, single::Effect::Error, false, "b-n-n-"}};
+        for (const Expected& e : inOrder) {
+            QCOMPARE(game.phase(), Phase::Checking);
+            const Game::Checked c = game.check();
+            QCOMPARE(c.letter, int(e.letter));
+            QCOMPARE(c.matches, e.matches);
+            QCOMPARE(c.effect, e.effect);
+            QCOMPARE(c.another, e.another);
+            QCOMPARE(game.maskedWord(), QString::fromLatin1(e.masked));
+            QVERIFY(!game.letterEnabled(e.letter));
+        }
+        QCOMPARE(game.wrongGuesses(), 1);
         QCOMPARE(game.phase(), Phase::Guessing);
-        QCOMPARE(game.check().matches, 0); // no second check without a press
+        QCOMPARE(game.check().matches, 0); // no further check without a press
         QCOMPARE(game.press('B'), Press::Ignored);
         QCOMPARE(game.phase(), Phase::Guessing);
+    }
+
+    // The letters still waiting when a check ends the game are never checked.
+    void lettersWaitingAtTheEnd()
+    {
+        Game won;
+        startWith(won, OneWord("ox"));
+        won.press('O');
+        won.press('X');
+        won.press('Q');
+        QVERIFY(won.check().another);
+        const Game::Checked last = won.check();
+        QCOMPARE(last.letter, int('X'));
+        QVERIFY(!last.another);
+        QCOMPARE(won.phase(), Phase::Won);
+        QVERIFY(won.waiting().empty());
+        QVERIFY(won.letterEnabled('Q'));
+
+        Game lost;
+        startWith(lost, OneWord("ox"));
+        for (char c : {'A', 'B', 'C', 'D', 'E', 'F', 'G'})
+            guess(lost, c);
+        lost.press('H');
+        lost.press('O');
+        QVERIFY(!lost.check().another);
+        QCOMPARE(lost.phase(), Phase::Lost);
+        QVERIFY(lost.waiting().empty());
+        QCOMPARE(lost.maskedWord(), QStringLiteral("--"));
     }
 
     void winning()

@@ -124,6 +124,33 @@ private slots:
         expectIdle(w);
     }
 
+    // The score box as the other games draw theirs: a white box with a single
+    // dark border all round, and black digits in its middle.
+    void theScoreBoxIsWhiteWithBlackDigits()
+    {
+        Random::setSequence(puzzle(Pets, 1, {3, 9}));
+        Jigsaw& w = open();
+        click(w.Command1);
+        w.MyScore->setText(QStringLiteral("88"));
+        const QImage box = w.MyScore->grab().toImage();
+        const int right = box.width() - 1, bottom = box.height() - 1;
+        for (QPoint edge : {QPoint(0, 0), QPoint(right, bottom), QPoint(right, 0), QPoint(0, bottom)})
+            QVERIFY2(qGray(box.pixel(edge)) < 64, "the border is one dark line all round");
+        QCOMPARE(QColor(box.pixel(1, 1)), QColor(Qt::white));
+        QCOMPARE(QColor(box.pixel(right - 1, bottom - 1)), QColor(Qt::white));
+        QRect ink;
+        for (int y = 1; y < bottom; ++y)
+            for (int x = 1; x < right; ++x) {
+                const QColor c(box.pixel(x, y));
+                QVERIFY2(c.red() == c.green() && c.green() == c.blue(), "white, black and greys only");
+                if (qGray(c.rgb()) < 64)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        QVERIFY(ink.width() > 4 && ink.height() > 4);
+        QVERIFY(std::abs(ink.center().x() - box.width() / 2) <= 2);
+        QVERIFY(std::abs(ink.center().y() - box.height() / 2) <= 3);
+    }
+
     void controlsAsLaidOut_data()
     {
         QTest::addColumn<QString>("name");
@@ -214,8 +241,8 @@ private slots:
         QTest::addColumn<int>("cursor");
         QTest::addColumn<int>("beeps");
         // "ice cream": keys typed, then the step.
-        QTest::newRow("letters overwrite, a letter at the space is dropped")
-            << QStringList{"keys:icecr"} << "ice r????" << 5 << 0;
+        QTest::newRow("letters overwrite, a letter at the space goes past it")
+            << QStringList{"keys:icecr"} << "ice cr???" << 6 << 0;
         QTest::newRow("capitals follow the word") << QStringList{"keys:ICE"} << "ice ?????" << 3 << 0;
         QTest::newRow("a digit beeps") << QStringList{"keys:i7"} << "i?? ?????" << 1 << 1;
         QTest::newRow("Backspace at the start beeps") << QStringList{"key:Backspace"} << "??? ?????" << 0 << 1;
@@ -245,7 +272,7 @@ private slots:
         QTest::newRow("input method over a selection") << QStringList{"keys:ice", "select:0-2", "ime:ab"}
                                                        << "abe ?????" << 2 << 0;
         QTest::newRow("a drop") << QStringList{"drop:ice"} << "ice ?????" << 3 << 0;
-        QTest::newRow("a drop with a line break") << QStringList{"drop:ice\ncream"} << "ice ream?" << 8 << 1;
+        QTest::newRow("a drop with a line break") << QStringList{"drop:ice\ncream"} << "ice cream" << 9 << 1;
         QTest::newRow("the line edit's own slots")
             << QStringList{"keys:ice", "insert:xyz", "settext:ice-cream", "backspace"} << "ice ?????" << 3 << 0;
     }
@@ -502,9 +529,9 @@ private slots:
         click(w.Keyboard->key('T')); // during the slide: nothing
         QCOMPARE(w.TextBox->text(), QStringLiteral("?-?????"));
         VirtualClock::advance(Slide);
-        for (char c : QByteArray("TXSHIRT")) // any letter steps over the hyphen
+        for (char c : QByteArray("TSHIRT")) // S goes past the hyphen to its place
             click(w.Keyboard->key(c));
-        QCOMPARE(w.TextBox->text(), QStringLiteral("T-shirt")); // the hyphen skipped
+        QCOMPARE(w.TextBox->text(), QStringLiteral("T-shirt"));
         QCOMPARE(w.TextBox->cursorPosition(), 7);
         QCOMPARE(w.focusWidget(), w.TextBox);
         click(w.Keyboard->key('X')); // at the end: nothing
@@ -534,6 +561,28 @@ private slots:
         VirtualClock::advance(Slide);
         QVERIFY(w.Picture3->isHidden());
         QCOMPARE(w.game().puzzleWord(), QStringLiteral("T-SHIRT"));
+    }
+
+    // While answers are taken the answer keeps the keyboard: Tab takes the
+    // focus nowhere, and a key that finds the focus on Stop (a press dragged
+    // off it) is typed into the answer rather than pressing Stop.
+    void theAnswerKeepsTheKeyboard()
+    {
+        Random::setSequence(puzzle(Pets, 1)); // "ice cream"
+        Jigsaw& w = open();
+        startAndOpen(w);
+        keys(w, "ic");
+        press(w, Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), w.TextBox);
+        keys(w, "e");
+        press(w, Qt::Key_Backtab);
+        w.Command2->setFocus();
+        keys(w, " ");
+        QCOMPARE(w.focusWidget(), w.TextBox);
+        keys(w, "cr");
+        QCOMPARE(w.TextBox->text(), QStringLiteral("ice cr???"));
+        QCOMPARE(w.game().phase(), Phase::Answering);
+        QCOMPARE(world->beeps, 0);
     }
 
     void stopInEveryPhase_data()

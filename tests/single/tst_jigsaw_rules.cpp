@@ -151,11 +151,19 @@ private slots:
                                                       << ok;
         QTest::newRow("the whole word") << "ice cream" << QStringList{"i", "c", "e", " ", "c", "r", "e", "a", "m"}
                                         << "ice cream" << 9 << ok;
-        QTest::newRow("a letter over a space is dropped, the space skipped")
-            << "ice cream" << QStringList{"i", "c", "e", "c", "r", "e", "a", "m"} << "ice ream?" << 8 << ok;
+        // A letter typed where the word has a fixed character goes to the next
+        // place that takes one.
+        QTest::newRow("a letter before a space goes past it")
+            << "ice cream" << QStringList{"i", "c", "e", "c", "r", "e", "a", "m"} << "ice cream" << 9 << ok;
+        QTest::newRow("an egg typed without its space") << "an egg" << QStringList{"a", "n", "e"} << "an e??" << 4
+                                                        << ok;
+        QTest::newRow("past an apostrophe, then a space")
+            << "Mother's Day" << QStringList{"m", "o", "t", "h", "e", "r", "s", "d"} << "Mother's D??" << 10 << ok;
+        QTest::newRow("no letter place left") << "100" << QStringList{"a"} << "100" << 0 << no;
         QTest::newRow("the hyphen over the hyphen") << "T-shirt" << QStringList{"t", "-"} << "T-?????" << 2 << ok;
         QTest::newRow("an accented letter is never replaced") << "café" << QStringList{"click:3", "e"} << "???é"
                                                               << 4 << ok;
+        QTest::newRow("nor by its capital") << "crème" << QStringList{"click:2", "È", "m"} << "??èm?" << 4 << ok;
         QTest::newRow("a digit at a letter place") << "cat" << QStringList{"c", "7"} << "c??" << 1 << no;
         QTest::newRow("a digit at a space") << "ice cream" << QStringList{"click:3", "1"} << "??? ?????" << 3 << no;
         QTest::newRow("a hyphen at a letter place") << "T-shirt" << QStringList{"-"} << "?-?????" << 0 << no;

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
 #include <QtEndian>
 #include <cmath>
 
@@ -102,6 +103,17 @@ bool FakeAppFolder::copyFromBuild(const QString& relative)
 void click(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+void doubleClick(QWidget* widget, QPoint at)
+{
+    QWidget* top = widget->window();
+    QWindow* handle = top->windowHandle();
+    if (!handle || !top->isVisible())
+        qFatal("doubleClick: %s is not on screen", qPrintable(widget->objectName()));
+    // Through the window, so that Qt itself makes the second press a double click.
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier,
+                       widget->mapTo(top, at.isNull() ? widget->rect().center() : at));
 }
 
 QByteArray pictureFile(int width, int height, const QColor& colour, const char* format)

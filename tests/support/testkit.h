@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QPoint>
 #include <QImage>
 #include <QObject>
 #include <QStringList>
@@ -69,6 +70,11 @@ private:
 
 // Clicks a button as a user would (press and release on its centre).
 void click(QAbstractButton* button);
+
+// A double click with the left button on a shown widget (its centre unless
+// `at`), as the window system delivers it: press, release, then a second
+// press that Qt reports as a double click, and its release.
+void doubleClick(QWidget* widget, QPoint at = QPoint());
 
 // A picture file image of one colour ("JPG", "BMP", ...).
 QByteArray pictureFile(int width, int height, const QColor& colour, const char* format = "JPG");

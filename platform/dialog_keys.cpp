@@ -1,0 +1,51 @@
+#include "platform/dialog_keys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWidget>
+
+DialogKeys* DialogKeys::install(QWidget* dialog, QAbstractButton* cancel, QAbstractButton* ok)
+{
+    return new DialogKeys(dialog, cancel, ok);
+}
+
+DialogKeys::DialogKeys(QWidget* dialog, QAbstractButton* cancel, QAbstractButton* ok)
+    : QObject(dialog), dialog_(dialog), cancel_(cancel), ok_(ok)
+{
+    // On the application: the dialog's own filter would see a key only after
+    // the focused control had refused it.
+    qApp->installEventFilter(this);
+}
+
+bool DialogKeys::press(QAbstractButton* button)
+{
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+bool DialogKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    if (static_cast<QWidget*>(watched)->window() != dialog_ || !dialog_->isVisible() || !dialog_->isEnabled())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Escape:
+        press(cancel_);
+        return true; // nothing else in a dialog has a use for it
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!ok_ || qobject_cast<QPushButton*>(watched))
+            return false; // a focused button takes Enter itself
+        return press(ok_);
+    default:
+        return false;
+    }
+}
