@@ -1,15 +1,20 @@
 // The real sound player on a real sound server of the test's own: what it
 // plays is heard on the sink's monitor, sound after sound, and a new sound
-// cuts off the one playing.
+// cuts off the one playing; sounds in quick succession are each heard, and
+// sound comes back after the server was away.
 #include "audio_probe.h"
 #include "platform/audio_out_player.h"
 #include "testkit.h"
 
-#include <QAudioDevice>
+#include "platform/sound_server.h"
+
 #include <QElapsedTimer>
-#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QProcess>
+#include <QThread>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -20,6 +25,50 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     if (f.open(QIODevice::WriteOnly))
         f.write(bytes);
     return path;
+}
+
+// Keeps every core busy while it lives, as other programs on a classroom machine do.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        for (int i = 0; i < QThread::idealThreadCount(); ++i) {
+            auto* p = new QProcess;
+            p->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            p->waitForStarted(3000);
+            spinners_.emplace_back(p);
+        }
+    }
+    ~BusyCores()
+    {
+        for (auto& p : spinners_) {
+            p->kill();
+            p->waitForFinished(3000);
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> spinners_;
+};
+
+// The streams the server plays to its sinks now.
+int streamsOnTheServer()
+{
+    QProcess p;
+    p.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    if (!p.waitForFinished(3000))
+        return -1;
+    return int(p.readAllStandardOutput().count('\n'));
+}
+
+// The sounds heard, in order: the timeline with gaps left out and each run of one mark as one.
+QString runsOf(const QString& timeline)
+{
+    QString runs;
+    for (const QChar c : timeline)
+        if (c != '.' && (runs.isEmpty() || runs.back() != c))
+            runs += c;
+    return runs;
 }
 } // namespace
 
@@ -112,19 +161,17 @@ private slots:
 
     void formatsTheOutputCannotTakeAreSkipped()
     {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        QVERIFY(!device.isNull());
         QAudioFormat f;
         f.setSampleFormat(QAudioFormat::Int16);
         f.setChannelCount(1);
         f.setSampleRate(22050);
-        QVERIFY(AudioOutPlayer::playable(f, device));
-        f.setSampleRate(49); // under one frame per feed period: the output would divide by zero
-        QVERIFY(!AudioOutPlayer::playable(f, device));
+        QVERIFY(AudioOutPlayer::playableAnywhere(f));
+        f.setSampleRate(49); // under one frame per feed period
+        QVERIFY(!AudioOutPlayer::playableAnywhere(f));
         f.setSampleRate(50);
-        QVERIFY(AudioOutPlayer::playable(f, device));
+        QVERIFY(AudioOutPlayer::playableAnywhere(f));
         f.setChannelCount(9); // no speaker layout to map nine channels to
-        QVERIFY(!AudioOutPlayer::playable(f, device));
+        QVERIFY(!AudioOutPlayer::playableAnywhere(f));
 
         // Played, such a file is silent and the next good one is heard.
         QTemporaryDir dir;
@@ -161,8 +208,117 @@ private slots:
         QVERIFY(t.elapsed() < 1000);
     }
 
-    // After the sound server restarts, the output reconnects (Qt retries
-    // three seconds after losing it) and the next sound is heard.
+    // The computer typing its answer: a click every 300 ms (or every 100 ms),
+    // also while other programs keep every core busy. Clicks of two pitches
+    // in turn, each longer than the gap at 100 ms: each must be heard from
+    // its start until the next one begins.
+    void soundsInQuickSuccessionAreEachHeard_data()
+    {
+        QTest::addColumn<int>("spacingMs");
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("every 300 ms") << 300 << false;
+        QTest::newRow("every 300 ms, cores busy") << 300 << true;
+        QTest::newRow("every 100 ms") << 100 << false;
+        QTest::newRow("every 100 ms, cores busy") << 100 << true;
+    }
+
+    void soundsInQuickSuccessionAreEachHeard()
+    {
+        QFETCH(int, spacingMs);
+        QFETCH(bool, busy);
+        constexpr int Clicks = 20, ClickMs = 150, BlockMs = 25;
+        QTemporaryDir dir;
+        const QString clicks[] = {writeFile(dir, "a.wav", toneWav(ClickMs, 1000, 22050, 1)),
+                                  writeFile(dir, "b.wav", toneWav(ClickMs, 1500, 22050, 1))};
+        Hum hum(dir.path());
+        std::optional<BusyCores> load;
+        if (busy)
+            load.emplace();
+        MonitorRecording rec;
+        QVERIFY(rec.start());
+        QTest::qWait(500);
+
+        AudioOutPlayer player;
+        for (int i = 0; i < Clicks; ++i) {
+            player.play(clicks[i % 2]);
+            QTest::qWait(spacingMs);
+        }
+        QTest::qWait(500);
+        const QString timeline = tones::timeline(rec.stop(), {1000, 1500}, BlockMs);
+        const QString runs = runsOf(timeline);
+        QVERIFY2(runs.size() == Clicks, qPrintable(QStringLiteral("%1 of %2 heard: %3").arg(runs.size()).arg(Clicks).arg(timeline)));
+        // Each heard for most of its share: all of a 150 ms click, or up to
+        // the next one 100 ms later. The first opens the output stream, which
+        // takes some 40 ms (more on a busy machine): it only has to be heard.
+        const int share = std::min(spacingMs, ClickMs);
+        qsizetype at = 0;
+        for (int i = 0; i < Clicks; ++i) {
+            const QChar mark = runs[i];
+            at = timeline.indexOf(mark, at);
+            qsizetype end = at;
+            while (end < timeline.size() && timeline[end] == mark)
+                ++end;
+            const int least = i == 0 ? 1 : (share - 2 * BlockMs) / BlockMs;
+            QVERIFY2(end - at >= least, qPrintable(QStringLiteral("click %1 heard for %2 blocks: %3").arg(i).arg(end - at).arg(timeline)));
+            at = end;
+        }
+    }
+
+    // Quiet, the player holds no stream: nothing runs while no sound plays.
+    void theStreamClosesWhenQuiet()
+    {
+        QTemporaryDir dir;
+        const QString a = writeFile(dir, "a.wav", toneWav(200, 700, 22050, 1));
+        AudioOutPlayer player;
+        player.play(a);
+        QTest::qWait(100);
+        QVERIFY(player.hasStream());
+        QCOMPARE(streamsOnTheServer(), 1);
+        QTest::qWait(200 + AudioOutPlayer::IdleCloseMs + 400);
+        QVERIFY(!player.hasStream());
+        QTRY_COMPARE(streamsOnTheServer(), 0);
+        // And the next sound opens one again.
+        player.play(a);
+        QTest::qWait(100);
+        QCOMPARE(streamsOnTheServer(), 1);
+        player.stop();
+        QTRY_COMPARE(streamsOnTheServer(), 0);
+    }
+
+    // The server away for longer than three seconds (Qt's own connection
+    // gives up by then): the next sound once it is back is heard.
+    void soundComesBackAfterTheServerWasAway()
+    {
+        QTemporaryDir dir;
+        const QString a = writeFile(dir, "a.wav", toneWav(400, 700, 22050, 1));
+        const QString b = writeFile(dir, "b.wav", toneWav(600, 1300, 22050, 1));
+        AudioOutPlayer player;
+        player.play(a);
+        QTest::qWait(600);
+
+        server.kill();
+        QTest::qWait(1000);
+        QElapsedTimer t;
+        t.start();
+        player.play(a); // no server: silent, and no wait
+        QVERIFY(t.elapsed() < 500);
+        QVERIFY(!SoundServer::instance().isReady());
+        QTest::qWait(2500);
+        QString why;
+        QVERIFY2(server.restart(&why), qPrintable(why));
+        QTRY_VERIFY_WITH_TIMEOUT(SoundServer::instance().isReady(), SoundServer::RetryMs + 2000);
+
+        Hum hum(dir.path());
+        MonitorRecording rec;
+        QVERIFY(rec.start());
+        QTest::qWait(400);
+        player.play(b);
+        QTest::qWait(1000);
+        const QString timeline = tones::timeline(rec.stop(), {1300});
+        QVERIFY2(timeline.count('0') >= 8, qPrintable(timeline));
+    }
+
+    // After the sound server restarts, the output reconnects and the next sound is heard.
     void theNextSoundAfterAServerRestartIsHeard()
     {
         QTemporaryDir dir;
@@ -175,7 +331,7 @@ private slots:
         QString why;
         QVERIFY2(server.restart(&why), qPrintable(why));
         player.play(a); // while the output has not reconnected yet: silent, no hang
-        QTest::qWait(3500);
+        QTest::qWait(SoundServer::RetryMs + 1500);
 
         Hum hum(dir.path());
         MonitorRecording rec;
