@@ -61,15 +61,6 @@ int streamsOnTheServer()
     return int(p.readAllStandardOutput().count('\n'));
 }
 
-// The sounds heard, in order: the timeline with gaps left out and each run of one mark as one.
-QString runsOf(const QString& timeline)
-{
-    QString runs;
-    for (const QChar c : timeline)
-        if (c != '.' && (runs.isEmpty() || runs.back() != c))
-            runs += c;
-    return runs;
-}
 } // namespace
 
 class SoundOutputTest : public QObject {
@@ -209,9 +200,11 @@ private slots:
     }
 
     // The computer typing its answer: a click every 300 ms (or every 100 ms),
-    // also while other programs keep every core busy. Clicks of two pitches
-    // in turn, each longer than the gap at 100 ms: each must be heard from
-    // its start until the next one begins.
+    // also while other programs keep every core busy. Each click has a pitch
+    // of its own and lasts longer than the gap at 100 ms: each must be heard,
+    // in order, from its start until the next one begins. The gaps are
+    // measured as they came: on a loaded machine the test's own waits run
+    // late, and a click replaced at once has nothing to be heard for.
     void soundsInQuickSuccessionAreEachHeard_data()
     {
         QTest::addColumn<int>("spacingMs");
@@ -228,8 +221,12 @@ private slots:
         QFETCH(bool, busy);
         constexpr int Clicks = 20, ClickMs = 150, BlockMs = 25;
         QTemporaryDir dir;
-        const QString clicks[] = {writeFile(dir, "a.wav", toneWav(ClickMs, 1000, 22050, 1)),
-                                  writeFile(dir, "b.wav", toneWav(ClickMs, 1500, 22050, 1))};
+        std::vector<double> pitches;
+        QStringList clicks;
+        for (int i = 0; i < Clicks; ++i) {
+            pitches.push_back(600 + 100 * i);
+            clicks << writeFile(dir, QStringLiteral("c%1.wav").arg(i), toneWav(ClickMs, pitches.back(), 22050, 1));
+        }
         Hum hum(dir.path());
         std::optional<BusyCores> load;
         if (busy)
@@ -239,27 +236,34 @@ private slots:
         QTest::qWait(500);
 
         AudioOutPlayer player;
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<qint64> playedAt;
         for (int i = 0; i < Clicks; ++i) {
-            player.play(clicks[i % 2]);
+            playedAt.push_back(clock.elapsed());
+            player.play(clicks[i]);
             QTest::qWait(spacingMs);
         }
+        playedAt.push_back(clock.elapsed() + ClickMs);
         QTest::qWait(500);
-        const QString timeline = tones::timeline(rec.stop(), {1000, 1500}, BlockMs);
-        const QString runs = runsOf(timeline);
-        QVERIFY2(runs.size() == Clicks, qPrintable(QStringLiteral("%1 of %2 heard: %3").arg(runs.size()).arg(Clicks).arg(timeline)));
-        // Each heard for most of its share: all of a 150 ms click, or up to
-        // the next one 100 ms later. The first opens the output stream, which
-        // takes some 40 ms (more on a busy machine): it only has to be heard.
-        const int share = std::min(spacingMs, ClickMs);
+        const QString timeline = tones::timeline(rec.stop(), pitches, BlockMs);
+        static const char marks[] = "0123456789abcdefghij";
         qsizetype at = 0;
         for (int i = 0; i < Clicks; ++i) {
-            const QChar mark = runs[i];
-            at = timeline.indexOf(mark, at);
-            qsizetype end = at;
+            // All of a 150 ms click, or up to the next one; the first opens the
+            // output stream, which takes some 40 ms (more on a busy machine).
+            const qint64 share = std::min<qint64>(playedAt[i + 1] - playedAt[i], ClickMs);
+            const qint64 least = i == 0 ? 1 : (share - 2 * BlockMs) / BlockMs;
+            if (least < 1)
+                continue; // replaced as soon as it began
+            const QChar mark = QChar::fromLatin1(marks[i]);
+            const qsizetype first = timeline.indexOf(mark, at);
+            QVERIFY2(first >= 0, qPrintable(QStringLiteral("click %1 not heard: %2").arg(i).arg(timeline)));
+            qsizetype end = first;
             while (end < timeline.size() && timeline[end] == mark)
                 ++end;
-            const int least = i == 0 ? 1 : (share - 2 * BlockMs) / BlockMs;
-            QVERIFY2(end - at >= least, qPrintable(QStringLiteral("click %1 heard for %2 blocks: %3").arg(i).arg(end - at).arg(timeline)));
+            QVERIFY2(end - first >= least, qPrintable(QStringLiteral("click %1 heard for %2 blocks of %3: %4")
+                                                          .arg(i).arg(end - first).arg(least).arg(timeline)));
             at = end;
         }
     }
