@@ -1,62 +1,52 @@
 #pragma once
-// SoundPlayer on the system's default audio output (Qt Multimedia), playing
-// what platform/sound_file.h decodes.
+// SoundPlayer on the sound server's default output, playing what
+// platform/sound_file.h decodes.
+//
+// One output stream serves sound after sound: a new sound flushes what the
+// stream still holds and follows at once, so sounds in quick succession (the
+// computer typing in Guess what!, a click every 300 ms) are each heard up to
+// the moment the next begins. Opening a stream per sound cost each sound its
+// start. The stream closes IdleCloseMs after the last sound has ended, so
+// nothing runs while the program is quiet; a sound in another format opens a
+// stream of its own format.
+//
+// The samples are written from libpulse's thread straight out of the shared,
+// decoded bytes into the server's own memory: nothing is allocated per buffer.
 #include "platform/sound_player.h"
 #include "platform/sound_file.h"
 
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QDateTime>
-#include <QIODevice>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <cstdint>
 #include <list>
 #include <optional>
 
-class QAudioDevice;
-class QAudioSink;
-
-// Serves one sound's samples to the output, then a stretch of silence. The
-// output drops whatever it still holds when it is released, so the silence is
-// what gets dropped, never the end of the sound. Reads copy straight from the
-// shared sample bytes: nothing is allocated per buffer.
-class PcmSource : public QIODevice {
-    Q_OBJECT
-public:
-    using QIODevice::QIODevice;
-    // Replaces the sound (the device must be closed).
-    void setSound(const QByteArray& samples, qint64 silenceBytes);
-    bool isSequential() const override { return false; }
-    qint64 size() const override { return samples_.size() + silence_; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override;
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray samples_;
-    qint64 silence_ = 0;
-};
+struct pa_stream;
+class SoundServer;
 
 class AudioOutPlayer : public QObject, public SoundPlayer {
     Q_OBJECT
 public:
-    // How much sound the output holds ahead of what is heard, and the silence
-    // after each sound (it must exceed the buffer, see PcmSource).
-    static constexpr int BufferMs = 100;
-    static constexpr int TrailingSilenceMs = 250;
+    // How much sound the server holds ahead of what is heard, and how long
+    // the stream stays open after a sound has ended.
+    static constexpr int BufferMs = 200;
+    static constexpr int IdleCloseMs = 1500;
 
     explicit AudioOutPlayer(QObject* parent = nullptr);
     ~AudioOutPlayer() override;
     void play(const QString& path) override;
     void stop() override;
+    // A sound is being played (not all of it has gone to the server yet).
     bool isPlaying() const;
+    // An output stream is open.
+    bool hasStream() const;
 
-    // Whether the output takes sound in this format: a rate, channel count and
-    // sample format it lists, and at least one frame per 20 ms feed period
-    // (below 50 Hz the output divides by a zero period size).
-    static bool playable(const QAudioFormat& format, const QAudioDevice& device);
-    // The part of playable() that holds for every output: a rate of at least
-    // one frame per feed period and a channel count with a speaker layout.
+    // Whether any output takes sound in this format: at least one frame per
+    // 20 ms feed period and a channel count with a speaker layout.
     static bool playableAnywhere(const QAudioFormat& format);
     // The output format of decoded samples.
     static QAudioFormat formatOf(const soundfile::Pcm& pcm);
@@ -67,16 +57,28 @@ private:
         QDateTime modified;
         qint64 size = 0;
         soundfile::Pcm pcm;
-        QAudioFormat format;
+    };
+    struct Spec {
+        int rate = 0, channels = 0;
+        soundfile::Sample sample = soundfile::Sample::Int16;
+        bool operator==(const Spec&) const = default;
     };
     std::optional<Cached> load(const QString& path);
-    void useSink(const QAudioDevice& device, const QAudioFormat& format);
-    void dropSink();
-    void releaseIfDone();
+    // With the server's lock held:
+    bool openStream(const Spec& spec);
+    void closeStream();
+    void feed(std::size_t bytes);
+    void closeWhenIdle();
+    static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
 
     std::list<Cached> cache_; // most recent first
-    QAudioSink* sink_ = nullptr;
-    QByteArray sinkDevice_;
-    QAudioFormat sinkFormat_;
-    PcmSource source_;
+    QPointer<SoundServer> server_;
+    QTimer idle_;
+    // Guarded by the server's lock (libpulse's thread writes from them).
+    pa_stream* stream_ = nullptr;
+    std::uint64_t streamGeneration_ = 0;
+    Spec spec_;
+    std::size_t frameBytes_ = 1;
+    QByteArray sound_;
+    qint64 written_ = 0; // bytes of sound_ handed to the server
 };

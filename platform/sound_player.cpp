@@ -1,16 +1,17 @@
 #include "platform/sound_player.h"
 #include "platform/audio_out_player.h"
 
-#include <QAudioDevice>
+#include "platform/sound_server.h"
+
 #include <QCoreApplication>
-#include <QPointer>
-#include <QAudioSink>
-#include <QFileInfo>
 #include <QFile>
-#include <QMediaDevices>
+#include <QFileInfo>
+#include <QPointer>
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <pulse/channelmap.h>
+#include <pulse/stream.h>
 
 namespace {
 SoundPlayer*& installed()
@@ -21,6 +22,17 @@ SoundPlayer*& installed()
 
 constexpr std::size_t CacheEntries = 24;   // the effects, the music and a topic's words
 constexpr qint64 CacheableBytes = 8 << 20; // longer sounds are decoded each time
+
+pa_sample_format_t toPulse(soundfile::Sample s)
+{
+    switch (s) {
+    case soundfile::Sample::UInt8: return PA_SAMPLE_U8;
+    case soundfile::Sample::Int16: return PA_SAMPLE_S16NE;
+    case soundfile::Sample::Int32: return PA_SAMPLE_S32NE;
+    case soundfile::Sample::Float: return PA_SAMPLE_FLOAT32NE;
+    }
+    return PA_SAMPLE_S16NE;
+}
 
 QAudioFormat::SampleFormat toQt(soundfile::Sample s)
 {
@@ -47,41 +59,20 @@ SoundPlayer& SoundPlayer::current()
 
 void SoundPlayer::install(SoundPlayer* player) { installed() = player; }
 
-// ---- PcmSource ------------------------------------------------------------------
-
-void PcmSource::setSound(const QByteArray& samples, qint64 silenceBytes)
-{
-    samples_ = samples; // shares the cached bytes, no copy
-    silence_ = std::max<qint64>(0, silenceBytes);
-}
-
-qint64 PcmSource::readData(char* data, qint64 maxSize)
-{
-    const qint64 at = pos(), total = size();
-    const qint64 n = std::min(maxSize, total - at);
-    if (n <= 0)
-        return 0;
-    const qint64 fromSamples = std::clamp<qint64>(samples_.size() - at, 0, n);
-    if (fromSamples > 0)
-        std::memcpy(data, samples_.constData() + at, std::size_t(fromSamples));
-    std::memset(data + fromSamples, 0, std::size_t(n - fromSamples));
-    return n;
-}
-
 // ---- AudioOutPlayer ----------------------------------------------------------------
-//
-// Qt 6.4's PulseAudio output asks each new stream for the buffer length the
-// server granted the stream before, and the server grants a smaller share every
-// time: after four or five sounds the buffer is smaller than one feed period
-// and the stream runs on, silent, for the rest of the run. Setting the buffer
-// size before every start keeps the request where it should be.
 
-AudioOutPlayer::AudioOutPlayer(QObject* parent) : QObject(parent) {}
+AudioOutPlayer::AudioOutPlayer(QObject* parent) : QObject(parent)
+{
+    idle_.setSingleShot(true);
+    connect(&idle_, &QTimer::timeout, this, &AudioOutPlayer::closeWhenIdle);
+}
 
 AudioOutPlayer::~AudioOutPlayer()
 {
-    stop();
-    delete sink_;
+    if (server_) {
+        SoundServerLock hold(*server_);
+        closeStream();
+    }
 }
 
 bool AudioOutPlayer::playableAnywhere(const QAudioFormat& format)
@@ -93,18 +84,6 @@ bool AudioOutPlayer::playableAnywhere(const QAudioFormat& format)
     const int channels = format.channelCount();
     const auto layout = QAudioFormat::defaultChannelConfigForChannelCount(channels);
     return channels == 1 || std::popcount(std::uint32_t(layout)) == channels;
-}
-
-bool AudioOutPlayer::playable(const QAudioFormat& format, const QAudioDevice& device)
-{
-    if (device.isNull() || !playableAnywhere(format))
-        return false;
-    const int rate = format.sampleRate(), channels = format.channelCount();
-    if (rate < device.minimumSampleRate() || rate > device.maximumSampleRate())
-        return false;
-    if (channels < device.minimumChannelCount() || channels > device.maximumChannelCount())
-        return false;
-    return device.supportedSampleFormats().contains(format.sampleFormat());
 }
 
 QAudioFormat AudioOutPlayer::formatOf(const soundfile::Pcm& pcm)
@@ -131,8 +110,7 @@ std::optional<AudioOutPlayer::Cached> AudioOutPlayer::load(const QString& path)
     soundfile::Reading sound = soundfile::readFile(path);
     if (sound.fault != soundfile::Fault::None)
         return std::nullopt;
-    Cached c{path, info.lastModified(), info.size(), std::move(sound.pcm), {}};
-    c.format = formatOf(c.pcm);
+    Cached c{path, info.lastModified(), info.size(), std::move(sound.pcm)};
     cache_.remove_if([&](const Cached& e) { return e.path == path; });
     if (c.pcm.data.size() <= CacheableBytes) {
         cache_.push_front(c); // the samples are shared, not copied
@@ -142,60 +120,159 @@ std::optional<AudioOutPlayer::Cached> AudioOutPlayer::load(const QString& path)
     return c;
 }
 
-void AudioOutPlayer::useSink(const QAudioDevice& device, const QAudioFormat& format)
-{
-    // A sink the server dropped (it was restarted) is made anew as well.
-    if (sink_ && sinkFormat_ == format && sinkDevice_ == device.id() && sink_->error() != QAudio::FatalError)
-        return;
-    dropSink();
-    sink_ = new QAudioSink(device, format, this);
-    sinkFormat_ = format;
-    sinkDevice_ = device.id();
-    // The state may change on the output's own thread; look again on ours.
-    connect(sink_, &QAudioSink::stateChanged, this, &AudioOutPlayer::releaseIfDone, Qt::QueuedConnection);
-}
-
-void AudioOutPlayer::dropSink()
-{
-    if (!sink_)
-        return;
-    disconnect(sink_, nullptr, this, nullptr);
-    sink_->stop();
-    // Its destructor runs the event loop: never inside a caller's handler.
-    sink_->deleteLater();
-    sink_ = nullptr;
-}
-
 void AudioOutPlayer::play(const QString& path)
 {
-    stop();
     const std::optional<Cached> sound = load(path);
-    if (!sound)
+    if (!sound || !playableAnywhere(formatOf(sound->pcm))) {
+        stop(); // silent, like a missing file, and the sound before it stops as well
         return;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (!playable(sound->format, device))
-        return; // silent, like a missing file
-    useSink(device, sound->format);
-    sink_->setBufferSize(sound->format.bytesForDuration(BufferMs * 1000));
-    source_.setSound(sound->pcm.data, sound->format.bytesForDuration(TrailingSilenceMs * 1000));
-    source_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    sink_->start(&source_);
+    }
+    if (!server_) {
+        server_ = &SoundServer::instance();
+        // A server that goes away takes the stream with it; the next sound opens one anew.
+        connect(server_, &SoundServer::readyChanged, this, [this](bool ready) {
+            if (!ready) {
+                SoundServerLock hold(*server_);
+                closeStream();
+            }
+        });
+    }
+    if (!server_->isReady()) {
+        server_->tryNow();
+        stop();
+        return;
+    }
+    const Spec spec{sound->pcm.sampleRate, sound->pcm.channels, sound->pcm.sample};
+    SoundServerLock hold(*server_);
+    const bool sameStream = stream_ && spec == spec_ && streamGeneration_ == server_->generation()
+                            && PA_STREAM_IS_GOOD(pa_stream_get_state(stream_));
+    if (!sameStream) {
+        closeStream();
+        if (!openStream(spec))
+            return;
+    }
+    sound_ = sound->pcm.data; // shared, not copied
+    written_ = 0;
+    if (pa_stream_get_state(stream_) == PA_STREAM_READY) {
+        // What the stream still holds of the sound before is dropped: the new one follows at once.
+        if (pa_operation* o = pa_stream_flush(stream_, nullptr, nullptr))
+            pa_operation_unref(o);
+        const std::size_t room = pa_stream_writable_size(stream_);
+        if (room != std::size_t(-1))
+            feed(room);
+    }
+    // (A stream still connecting asks for its first sound itself.)
+    idle_.start(int(std::min<qint64>(sound->pcm.frames() * 1000 / spec.rate, 600000)) + IdleCloseMs);
 }
 
-void AudioOutPlayer::releaseIfDone()
+bool AudioOutPlayer::openStream(const Spec& spec)
 {
-    // Release the stream once the sound and its silence have gone out, so
-    // nothing runs while idle. A notice about a sound already replaced finds
-    // the new one active and leaves it alone.
-    if (sink_ && sink_->state() == QAudio::IdleState && source_.isOpen() && source_.atEnd())
-        stop();
+    pa_context* context = server_->context();
+    if (!context)
+        return false;
+    pa_sample_spec ss;
+    ss.format = toPulse(spec.sample);
+    ss.rate = std::uint32_t(spec.rate);
+    ss.channels = std::uint8_t(spec.channels);
+    if (!pa_sample_spec_valid(&ss))
+        return false;
+    pa_channel_map map;
+    if (!pa_channel_map_init_auto(&map, ss.channels, PA_CHANNEL_MAP_DEFAULT))
+        pa_channel_map_init_extend(&map, ss.channels, PA_CHANNEL_MAP_DEFAULT);
+    stream_ = pa_stream_new(context, "Pindlewick", &ss, &map);
+    if (!stream_)
+        return false;
+    spec_ = spec;
+    streamGeneration_ = server_->generation();
+    frameBytes_ = pa_frame_size(&ss);
+    pa_stream_set_write_callback(stream_, &AudioOutPlayer::onWrite, this);
+    pa_buffer_attr attr;
+    attr.maxlength = std::uint32_t(-1);
+    attr.tlength = std::uint32_t(pa_usec_to_bytes(pa_usec_t(BufferMs) * 1000, &ss));
+    attr.prebuf = std::uint32_t(-1);
+    attr.minreq = std::uint32_t(-1);
+    attr.fragsize = std::uint32_t(-1);
+    if (pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
+        closeStream();
+        return false;
+    }
+    return true;
+}
+
+void AudioOutPlayer::closeStream()
+{
+    sound_.clear();
+    written_ = 0;
+    if (!stream_)
+        return;
+    pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    pa_stream_disconnect(stream_);
+    pa_stream_unref(stream_);
+    stream_ = nullptr;
+}
+
+void AudioOutPlayer::onWrite(pa_stream*, std::size_t bytes, void* self)
+{
+    static_cast<AudioOutPlayer*>(self)->feed(bytes);
+}
+
+void AudioOutPlayer::feed(std::size_t bytes)
+{
+    // The rest of the sound, then silence until the stream closes.
+    while (bytes >= frameBytes_) {
+        void* buffer = nullptr;
+        std::size_t n = bytes;
+        if (pa_stream_begin_write(stream_, &buffer, &n) < 0 || !buffer)
+            return;
+        n -= n % frameBytes_;
+        if (n == 0) {
+            pa_stream_cancel_write(stream_);
+            return;
+        }
+        const qint64 fromSound = std::clamp<qint64>(sound_.size() - written_, 0, qint64(n));
+        if (fromSound > 0)
+            std::memcpy(buffer, sound_.constData() + written_, std::size_t(fromSound));
+        std::memset(static_cast<char*>(buffer) + fromSound, 0, n - std::size_t(fromSound));
+        written_ += fromSound;
+        if (pa_stream_write(stream_, buffer, n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            return;
+        bytes -= n;
+    }
+}
+
+void AudioOutPlayer::closeWhenIdle()
+{
+    if (!server_)
+        return;
+    SoundServerLock hold(*server_);
+    if (written_ < sound_.size()) {
+        idle_.start(IdleCloseMs); // held up: look again later
+        return;
+    }
+    closeStream();
 }
 
 void AudioOutPlayer::stop()
 {
-    if (sink_ && sink_->state() != QAudio::StoppedState)
-        sink_->stop();
-    source_.close();
+    idle_.stop();
+    if (!server_)
+        return;
+    SoundServerLock hold(*server_);
+    closeStream();
 }
 
-bool AudioOutPlayer::isPlaying() const { return sink_ && sink_->state() == QAudio::ActiveState; }
+bool AudioOutPlayer::isPlaying() const
+{
+    if (!server_)
+        return false;
+    SoundServerLock hold(*server_);
+    return stream_ && written_ < sound_.size();
+}
+
+bool AudioOutPlayer::hasStream() const
+{
+    if (!server_)
+        return false;
+    SoundServerLock hold(*server_);
+    return stream_ != nullptr;
+}

@@ -88,6 +88,32 @@ void useOwnBorder(QWidget* dialog)
     new OwnBorder(dialog);
 }
 
+namespace {
+// The type is a property of the native window, which changing the window's
+// flags (KeepOnTop) makes anew: it is set again before every showing.
+class ToolbarType : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) {
+            auto* w = static_cast<QWidget*>(watched);
+            w->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
+            w->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
+        }
+        return false;
+    }
+};
+} // namespace
+
+void useCloseBoxOnly(QWidget* window)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->installEventFilter(new ToolbarType(window));
+}
+
 void setWindowColour(QWidget* window, const QColor& colour)
 {
     window->setAutoFillBackground(true);

@@ -19,6 +19,12 @@ void setUpDialogWindow(QWidget* dialog, const QColor& colour, int widthTwips, in
 // the dialog draws its own fixed border, just inside its edge, over its panels.
 void useOwnBorder(QWidget* dialog);
 
+// Small tool windows with a title and a close box only. Openbox draws
+// minimise and maximise on every normal, dialog or utility window whatever
+// the hints say, and the buttons squeeze a short caption to "Voice... corder";
+// a window typed as a toolbar gets its caption and a close box alone.
+void useCloseBoxOnly(QWidget* window);
+
 // A window's or panel's back colour.
 void setWindowColour(QWidget* window, const QColor& colour);
 

@@ -7,13 +7,16 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
+#include "platform/sound_server.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "platform/window.h"
 #include "recorder/zarvo_sound.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHideEvent>
+#include <QtDebug>
 #include <algorithm>
 
 namespace {
@@ -25,7 +28,6 @@ const QString StopSymbol = QStringLiteral("\u25A0");   // a filled square
 const QString PlaySymbol = QStringLiteral("\u25B6");   // a triangle pointing right
 constexpr std::uint32_t Red = 0x000000FF, Blue = 0x00FF0000, Black = 0x00000000;
 
-const QString ErrorText = QStringLiteral("Error has occured ");
 const QString FullText = QStringLiteral("The recording has stopped: it can be ten minutes long at most.");
 const QString NoMemoryText = QStringLiteral("The recording has stopped: there is no more memory to keep it in.");
 
@@ -55,7 +57,7 @@ VoiceRecorder::VoiceRecorder(QWidget* parent) : QWidget(parent), recording_(MaxS
 {
     setObjectName(QStringLiteral("VoiceRecorder"));
     // A fixed border and a close box only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    useCloseBoxOnly(this);
     setWindowTitle(QStringLiteral("Voice recorder"));
     setFixedSize(tw::size(Width, Height));
     // Shown beside the game, it leaves the keyboard with the game.
@@ -79,9 +81,26 @@ VoiceRecorder::VoiceRecorder(QWidget* parent) : QWidget(parent), recording_(MaxS
     connect(Timer1, &Timer::tick, this, &VoiceRecorder::Timer1_Timer);
 
     // Loading: the capture devices, the first one chosen; none, no recorder.
+    refreshDevices();
+    // The system's devices are followed as they come and go.
+    if (!installedSystem())
+        connect(&SoundServer::instance(), &SoundServer::sourcesChanged, this, &VoiceRecorder::refreshDevices);
+}
+
+void VoiceRecorder::refreshDevices()
+{
+    if (!tSound->RefreshDevices())
+        return; // recording or playing: the open device's list stays
+    // The device chosen stays chosen while it is there; else the first.
+    const QString chosen = cboCaptureDevices->currentText();
+    cboCaptureDevices->clear();
     cboCaptureDevices->addItems(tSound->CaptureDevices());
-    cboCaptureDevices->setCurrentIndex(0);
-    shared().RecorderAvailable = cboCaptureDevices->currentIndex() == 0;
+    cboCaptureDevices->setCurrentIndex(std::max(0, cboCaptureDevices->findText(chosen)));
+    const bool available = cboCaptureDevices->currentIndex() == 0;
+    const bool changed = shared().RecorderAvailable != available;
+    shared().RecorderAvailable = available;
+    if (changed)
+        emit availabilityChanged(available);
 }
 
 VoiceRecorder::~VoiceRecorder()
@@ -118,12 +137,14 @@ void VoiceRecorder::startRecording()
 {
     // The timer of an earlier stop must not end this recording.
     Timer1->stop();
+    // A microphone plugged in since the list was made is found now.
+    refreshDevices();
     try {
         tSound->InitCapture(Channels, Rate, Bits, BufferFrames, cboCaptureDevices->currentIndex(), Buffers);
         tSound->StartProcess();
     } catch (const ZarvoSoundError& e) {
         backToIdle(); // the recording made before is kept
-        showError(e.number());
+        showError(e.number(), true);
         return;
     }
     setRecordingCaption(true);
@@ -161,7 +182,7 @@ void VoiceRecorder::startPlayback()
         tSound->StartProcess();
     } catch (const ZarvoSoundError& e) {
         backToIdle();
-        showError(e.number());
+        showError(e.number(), false);
         return;
     }
     cmdPlayback->setChecked(true);
@@ -213,7 +234,57 @@ void VoiceRecorder::backToIdle()
     cboCaptureDevices->setEnabled(true);
 }
 
-void VoiceRecorder::showError(std::int32_t number) { ui::messageBox(ErrorText + QString::number(number), this); }
+void VoiceRecorder::showError(std::int32_t number, bool recording)
+{
+    qWarning("Voice recorder: %s error %d", recording ? "recording" : "playback", int(number));
+    refreshDevices();
+    ui::messageBox(errorText(number, recording, shared().RecorderAvailable), this);
+}
+
+QString VoiceRecorder::errorText(std::int32_t number, bool recording, bool microphoneListed)
+{
+    const QString device = recording ? QStringLiteral("The microphone") : QStringLiteral("The sound output");
+    if (recording && !microphoneListed)
+        return QStringLiteral("No microphone was found.");
+    switch (number) {
+    case zarvo::ErrBufferCountZero:
+    case zarvo::ErrNotOpen:
+    case zarvo::ErrAlreadyOpen:
+    case zarvo::ErrNotReady:
+        return QStringLiteral("The recorder could not use the sound device. Close the recorder and open it again.");
+    default: break;
+    }
+    const std::int32_t kind = number & ~std::int32_t(0xFF);
+    const wave::Result r = wave::Result(number & 0xFF);
+    const bool gone = r == wave::BadDeviceId || r == wave::NoDriver;
+    if (kind == zarvo::ErrOpen) {
+        if (gone)
+            return recording ? QStringLiteral("The microphone was disconnected.")
+                             : QStringLiteral("No loudspeaker or headphones were found.");
+        switch (r) {
+        case wave::Allocated: return device + QStringLiteral(" is in use by another program.");
+        case wave::BadFormat:
+            return device + (recording ? QStringLiteral(" cannot record") : QStringLiteral(" cannot play"))
+                   + QStringLiteral(" stereo sound at 44100 Hz.");
+        case wave::NoMemory: return QStringLiteral("There is not enough memory to record or play.");
+        default: return device + QStringLiteral(" could not be opened.");
+        }
+    }
+    if (kind == zarvo::ErrPrepare)
+        return r == wave::NoMemory ? QStringLiteral("There is not enough memory to record or play.")
+                                   : device + QStringLiteral(" could not be prepared.");
+    if (kind == zarvo::ErrStart || kind == zarvo::ErrStreaming) {
+        if (gone)
+            return device + QStringLiteral(" was disconnected.");
+        if (kind == zarvo::ErrStart)
+            return recording ? QStringLiteral("Recording could not start.") : QStringLiteral("Playing could not start.");
+        return recording ? QStringLiteral("The microphone stopped sending sound.")
+                         : QStringLiteral("The sound output stopped playing.");
+    }
+    if (kind == zarvo::ErrStop)
+        return device + QStringLiteral(" could not be stopped.");
+    return QStringLiteral("The recorder met an unexpected error.");
+}
 
 void VoiceRecorder::Timer1_Timer()
 {
@@ -258,8 +329,9 @@ void VoiceRecorder::tSound_DeviceError(qint32 Number)
     // The device went away or fell silent: what was recorded until then is kept.
     if (!tSound->IsUnavailable())
         return;
+    const bool recording = IsRecording;
     stopStreaming();
-    showError(Number);
+    showError(Number, recording);
 }
 
 // ---- the window -------------------------------------------------------------------
@@ -277,10 +349,10 @@ void VoiceRecorder::closeEvent(QCloseEvent* e)
     stopStreaming();
     shared().RecorderOpen = false;
     preferences::write();
-    emit closedByUser();
     // The window unloads: the engine ends with it, the recording is lost,
-    // and the next use loads a fresh window.
+    // and the next use loads a fresh window (those told may load it at once).
     Windows::forget(this);
+    emit closedByUser();
     deleteLater();
     e->accept();
 }

@@ -6,7 +6,8 @@
 // loaded, and a new recording replaces it.
 //
 // The game screens place, show and hide it; hiding it stops a recording or a
-// playback. Loading it finds the capture devices and sets RecorderAvailable.
+// playback. Loading it finds the capture devices and sets RecorderAvailable,
+// and it follows the devices that come and go from then on.
 // Closing it by its close box stores RecorderOpen as false, raises
 // closedByUser and unloads it, so the next use loads a fresh window.
 #include "recorder/recording.h"
@@ -61,9 +62,20 @@ public:
     // Ends a recording (what was recorded is kept) or a playback.
     void stopStreaming();
 
+    // Lists the capture devices there are now (not while a device is open)
+    // and sets RecorderAvailable from them: a microphone plugged in later is
+    // used, one taken away is no longer offered.
+    void refreshDevices();
+
+    // What the learner is told about an engine error: plain words (the
+    // number goes to the log). microphoneListed: a capture device is listed now.
+    static QString errorText(std::int32_t number, bool recording, bool microphoneListed);
+
 signals:
     // The user closed the window by its close box.
     void closedByUser();
+    // RecorderAvailable changed: a capture device came or went.
+    void availabilityChanged(bool available);
 
 protected:
     void closeEvent(QCloseEvent*) override;
@@ -84,7 +96,7 @@ private:
     void switchPlaybackOff();
     // After a failed open or start: the engine closed, both buttons idle.
     void backToIdle();
-    void showError(std::int32_t number);
+    void showError(std::int32_t number, bool recording);
     void setRecordingCaption(bool recording);
 
     Recording recording_;

@@ -1,17 +1,16 @@
 #include "recorder/wave_device.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QAudioSource>
+#include "platform/sound_server.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QIODevice>
-#include <QMediaDevices>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <pulse/stream.h>
 
 namespace wave {
 
@@ -368,291 +367,298 @@ std::int64_t Device::queuedBytes() const
 
 
 // ---------------------------------------------------------------------------
-// Qt Multimedia backend
+// The sound server's backend
 
 namespace {
 
-QList<QAudioDevice> listed(Direction d)
+const QList<SoundServer::Source>& listed(Direction d)
 {
-    return d == Direction::In ? QMediaDevices::audioInputs() : QMediaDevices::audioOutputs();
+    const SoundServer& server = SoundServer::instance();
+    return d == Direction::In ? server.sources() : server.sinks();
 }
 
-std::optional<QAudioDevice> find(Direction d, const QByteArray& key)
+bool isListed(Direction d, const QByteArray& key)
 {
-    const QList<QAudioDevice> all = listed(d);
-    for (const QAudioDevice& device : all)
-        if (device.id() == key)
-            return device;
-    return std::nullopt;
+    const QList<SoundServer::Source>& all = listed(d);
+    return std::any_of(all.begin(), all.end(), [&](const SoundServer::Source& s) { return s.name == key; });
 }
 
-std::optional<QAudioFormat> toQt(const Format& f)
+std::optional<pa_sample_spec> toPulse(const Format& f)
 {
     if (f.formatTag != FormatPcm || f.channels == 0 || f.samplesPerSec == 0 || f.blockAlign == 0
         || f.blockAlign != f.channels * f.bitsPerSample / 8
         || f.avgBytesPerSec != f.samplesPerSec * f.blockAlign)
         return std::nullopt;
-    QAudioFormat q;
+    pa_sample_spec ss;
     switch (f.bitsPerSample) {
-    case 8: q.setSampleFormat(QAudioFormat::UInt8); break;
-    case 16: q.setSampleFormat(QAudioFormat::Int16); break;
-    case 32: q.setSampleFormat(QAudioFormat::Int32); break;
+    case 8: ss.format = PA_SAMPLE_U8; break;
+    case 16: ss.format = PA_SAMPLE_S16LE; break;
+    case 32: ss.format = PA_SAMPLE_S32LE; break;
     default: return std::nullopt;
     }
-    q.setChannelCount(f.channels);
-    q.setSampleRate(static_cast<int>(std::min<std::uint32_t>(f.samplesPerSec, INT32_MAX)));
-    return q;
+    ss.channels = std::uint8_t(std::min<std::uint16_t>(f.channels, 255));
+    ss.rate = f.samplesPerSec;
+    if (!pa_sample_spec_valid(&ss) || ss.channels != f.channels)
+        return std::nullopt;
+    return ss;
 }
 
-class QtDevice;
-
-// What Qt's stream reads from (playback) or writes to (capture): straight
-// into and out of the ring's buffers. Unbuffered, so that Qt never reads
-// ahead past what the output has taken.
-class Pump final : public QIODevice {
+// A stream on the sound server. The sound is moved on the owner's thread by
+// a timer while streaming: capture takes what the server has recorded,
+// playback writes what the server asks for and learns from the stream's
+// clock what has been heard. The same tick notices a device that has left
+// the list, a stream the server has dropped, or one that has stalled.
+class PulseDevice final : public QObject, public Device {
 public:
-    explicit Pump(QtDevice& device) : device_(device) {}
-    bool isSequential() const override { return true; }
-    bool atEnd() const override { return false; }
-    qint64 bytesAvailable() const override;
-
-protected:
-    qint64 readData(char* data, qint64 max) override;
-    qint64 writeData(const char* data, qint64 bytes) override;
-
-private:
-    QtDevice& device_;
-};
-
-class QtDevice final : public QObject, public Device {
-public:
-    explicit QtDevice(Direction d) : Device(d), pump_(*this)
+    explicit PulseDevice(Direction d) : Device(d)
     {
-        pump_.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
-        connect(&watchdog_, &QTimer::timeout, this, &QtDevice::watch);
+        connect(&tick_, &QTimer::timeout, this, &PulseDevice::tick);
+        server_ = &SoundServer::instance();
+        connect(server_, &SoundServer::readyChanged, this, [this](bool ready) {
+            if (!ready)
+                dropStream(); // dead with its connection; the tick reports it
+        });
     }
 
-    ~QtDevice() override
+    ~PulseDevice() override
     {
         if (isOpen()) {
             reset();
             close();
         }
-        releaseStreams();
-    }
-
-    qint64 available() const { return queuedBytes(); }
-
-    qint64 readSound(char* data, qint64 max)
-    {
-        Q_ASSERT(QThread::currentThread() == thread());
-        const qint64 n = pull(data, max);
-        notePlayed();
-        return n;
-    }
-
-    void writeSound(const char* data, qint64 bytes)
-    {
-        Q_ASSERT(QThread::currentThread() == thread());
-        if (bytes > 0)
-            lastProgress_ = clock_.elapsed();
-        captured(data, bytes);
+        dropStream();
     }
 
 protected:
     Result openStream(const DeviceInfo& device, const Format& format) override
     {
-        const std::optional<QAudioFormat> qtFormat = toQt(format);
-        if (!qtFormat)
+        const std::optional<pa_sample_spec> spec = toPulse(format);
+        if (!spec)
             return BadFormat;
-        const std::optional<QAudioDevice> qtDevice = find(direction(), device.key);
-        if (!qtDevice)
+        if (!server_ || !server_->isReady() || !isListed(direction(), device.key))
             return NoDriver;
-        if (!qtDevice->isFormatSupported(*qtFormat))
-            return BadFormat;
-        releaseStreams();
-        rate_ = qtFormat->sampleRate();
+        dropStream();
+        spec_ = *spec;
         frameBytes_ = format.blockAlign;
-        if (direction() == Direction::In) {
-            source_ = new QAudioSource(*qtDevice, *qtFormat);
-        } else {
-            sink_ = new QAudioSink(*qtDevice, *qtFormat);
-            // Lets the watchdog see an output that stopped on an error.
-            connect(sink_, &QAudioSink::stateChanged, this, [this] { qtError_ = sinkError(); });
-        }
         key_ = device.key;
         return NoError;
     }
 
     Result startStream() override
     {
-        // Starting on a device that has gone can block inside Qt: look first.
-        if (!find(direction(), key_))
+        // A device gone since it was opened is not waited for.
+        if (!server_ || !server_->isReady() || !isListed(direction(), key_))
             return NoDriver;
-        qtError_ = false;
-        // Reset before the stream starts: it may call back from inside start().
-        clock_.start();
-        lastProgress_ = 0;
-        lastListCheck_ = 0;
-        playedSoFar_ = 0;
-        if (source_) {
-            source_->start(&pump_);
-            if (source_->error() != QAudio::NoError) {
-                source_->stop();
-                return Error;
-            }
-        } else if (sink_) {
-            sink_->start(&pump_);
-            if (sinkError()) {
-                sink_->stop();
-                return Error;
-            }
-        } else {
-            return InvalidHandle;
+        SoundServerLock hold(*server_);
+        pa_context* context = server_->context();
+        if (!context)
+            return NoDriver;
+        stream_ = pa_stream_new(context, "Pindlewick voice recorder", &spec_, nullptr);
+        if (!stream_)
+            return Error;
+        pa_buffer_attr attr;
+        attr.maxlength = std::uint32_t(-1);
+        attr.prebuf = std::uint32_t(-1);
+        attr.minreq = std::uint32_t(-1);
+        attr.tlength = std::uint32_t(pa_usec_to_bytes(pa_usec_t(OutBufferMs) * 1000, &spec_));
+        attr.fragsize = std::uint32_t(pa_usec_to_bytes(pa_usec_t(InFragmentMs) * 1000, &spec_));
+        const auto flags =
+            pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+        const int r = direction() == Direction::In
+                          ? pa_stream_connect_record(stream_, key_.constData(), &attr, flags)
+                          : pa_stream_connect_playback(stream_, key_.constData(), &attr, flags, nullptr, nullptr);
+        if (r < 0) {
+            pa_stream_unref(stream_);
+            stream_ = nullptr;
+            return Error;
         }
-        watchdog_.start(source_ ? 100 : 20);
+        underflow_ = false;
+        if (direction() == Direction::Out)
+            pa_stream_set_underflow_callback(
+                stream_, [](pa_stream*, void* self) { static_cast<PulseDevice*>(self)->underflow_ = true; }, this);
+        clock_.start();
+        lastProgress_ = lastListCheck_ = 0;
+        playedSoFar_ = 0;
+        tick_.start(direction() == Direction::In ? InTickMs : OutTickMs);
+        if (direction() == Direction::Out)
+            QTimer::singleShot(0, this, &PulseDevice::tick); // the first sound without waiting a tick
         return NoError;
     }
 
     Result stopStream() override
     {
-        watchdog_.stop();
-        if (source_)
-            source_->stop();
-        if (sink_)
-            sink_->stop();
+        tick_.stop();
+        dropStream();
         return NoError;
     }
 
-    void pauseStream() override
-    {
-        if (sink_)
-            sink_->suspend();
-    }
+    void pauseStream() override { cork(true); }
 
     void resumeStream() override
     {
-        if (sink_)
-            sink_->resume();
+        cork(false);
         lastProgress_ = clock_.elapsed();
     }
 
-    void moreQueued() override
-    {
-        // An output that ran dry stops asking; new data wakes it.
-        if (sink_ && sink_->state() == QAudio::IdleState)
-            emit pump_.readyRead();
-    }
-
-    void closeStream() override { releaseStreams(); }
+    void closeStream() override { stopStream(); }
 
 private:
-    bool sinkError() const
-    {
-        return sink_ && sink_->error() != QAudio::NoError && sink_->error() != QAudio::UnderrunError;
-    }
+    static constexpr int OutBufferMs = 200, InFragmentMs = 50;
+    static constexpr int InTickMs = 50, OutTickMs = 20;
 
-    void releaseStreams()
+    void cork(bool on)
     {
-        watchdog_.stop();
-        // Never deleted in place: the streams' destructors run the event loop,
-        // and this may be reached from inside a notice's handler.
-        if (source_) {
-            source_->stop();
-            source_->deleteLater();
-            source_ = nullptr;
-        }
-        if (sink_) {
-            disconnect(sink_, nullptr, this, nullptr);
-            sink_->stop();
-            sink_->deleteLater();
-            sink_ = nullptr;
-        }
-    }
-
-    void notePlayed()
-    {
-        if (!sink_ || !streaming())
+        if (!server_ || !stream_)
             return;
-        // The output's clock says how much has been heard.
-        const qint64 frames = (sink_->processedUSecs() * rate_ + 500000) / 1000000;
-        const std::int64_t bytes = std::min<std::int64_t>(frames * frameBytes_, pulledBytes());
-        if (bytes > playedSoFar_)
-            lastProgress_ = clock_.elapsed();
-        playedSoFar_ = std::max(playedSoFar_, bytes);
-        played(playedSoFar_ + frameBytes_ - 1); // rounding of the clock: within a frame is played
+        SoundServerLock hold(*server_);
+        if (pa_stream_get_state(stream_) == PA_STREAM_READY)
+            if (pa_operation* o = pa_stream_cork(stream_, on ? 1 : 0, nullptr, nullptr))
+                pa_operation_unref(o);
     }
 
-    // Runs on a timer while streaming, outside Qt's audio callbacks.
-    void watch()
+    void dropStream()
+    {
+        if (!stream_)
+            return;
+        if (server_) {
+            SoundServerLock hold(*server_);
+            pa_stream_disconnect(stream_);
+            pa_stream_unref(stream_);
+        }
+        stream_ = nullptr;
+    }
+
+    // Capture: everything the server holds goes into the queued buffers.
+    void take()
+    {
+        for (;;) {
+            const void* data = nullptr;
+            std::size_t n = 0;
+            if (pa_stream_readable_size(stream_) == 0 || pa_stream_peek(stream_, &data, &n) < 0 || n == 0)
+                return;
+            if (data) {
+                captured(static_cast<const char*>(data), std::int64_t(n));
+                lastProgress_ = clock_.elapsed();
+            }
+            pa_stream_drop(stream_); // a hole (no data) is dropped too
+        }
+    }
+
+    // Playback: what the server wants, from the queued buffers.
+    void give()
+    {
+        std::size_t room = pa_stream_writable_size(stream_);
+        if (room == std::size_t(-1))
+            return;
+        room -= room % frameBytes_;
+        while (room > 0 && queuedBytes() > 0 && !paused()) {
+            void* buffer = nullptr;
+            std::size_t n = room;
+            if (pa_stream_begin_write(stream_, &buffer, &n) < 0 || !buffer)
+                return;
+            n -= n % frameBytes_;
+            const std::int64_t got = n ? pull(static_cast<char*>(buffer), std::int64_t(n)) : 0;
+            if (got <= 0) {
+                pa_stream_cancel_write(stream_);
+                return;
+            }
+            pa_stream_write(stream_, buffer, std::size_t(got), nullptr, 0, PA_SEEK_RELATIVE);
+            room -= std::min(room, std::size_t(got));
+            underflow_ = false;
+        }
+        pa_usec_t usec = 0;
+        if (pa_stream_get_time(stream_, &usec) == 0) {
+            // Run dry, the stream has played all it was given; its clock
+            // stops a few milliseconds short of that.
+            const std::int64_t bytes =
+                underflow_ ? pulledBytes()
+                           : std::min<std::int64_t>(std::int64_t(pa_usec_to_bytes(usec, &spec_)), pulledBytes());
+            if (bytes > playedSoFar_)
+                lastProgress_ = clock_.elapsed();
+            playedSoFar_ = std::max(playedSoFar_, bytes);
+        }
+    }
+
+    void tick()
     {
         if (!streaming())
             return;
-        notePlayed();
         const qint64 now = clock_.elapsed();
-        if (now - lastListCheck_ >= QtSystem::ListCheckMs) {
+        if (now - lastListCheck_ >= PulseSystem::ListCheckMs) {
             lastListCheck_ = now;
-            if (!find(direction(), key_)) {
+            if (!isListed(direction(), key_)) {
                 failed(NoDriver);
                 return;
             }
         }
-        const bool qtFailed = source_ ? source_->error() == QAudio::FatalError || source_->error() == QAudio::IOError
-                                      : qtError_;
-        // Capture always waits for sound; playback while something is unheard.
-        const bool waiting = source_ || (!paused() && (pulledBytes() > playedSoFar_ || queuedBytes() > 0));
-        if (!waiting)
-            lastProgress_ = now;
-        if (qtFailed || now - lastProgress_ > QtSystem::StallMs)
+        if (!server_ || !stream_) {
+            failed(NoDriver); // the server went away
+            return;
+        }
+        bool dropped = false;
+        {
+            SoundServerLock hold(*server_);
+            const pa_stream_state_t state = pa_stream_get_state(stream_);
+            if (state == PA_STREAM_READY) {
+                if (direction() == Direction::In)
+                    take();
+                else
+                    give();
+            } else {
+                dropped = !PA_STREAM_IS_GOOD(state);
+                if (!dropped)
+                    lastProgress_ = now; // still connecting
+            }
+        }
+        if (dropped) {
+            failed(NoDriver);
+            return;
+        }
+        if (direction() == Direction::Out) {
+            played(playedSoFar_ + frameBytes_ - 1); // within a frame is played
+            // Playback waits for sound only while something is unheard.
+            if (paused() || (pulledBytes() <= playedSoFar_ && queuedBytes() == 0))
+                lastProgress_ = clock_.elapsed();
+        }
+        if (streaming() && clock_.elapsed() - lastProgress_ > PulseSystem::StallMs)
             failed(Error);
     }
 
-    Pump pump_;
-    QTimer watchdog_;
-    QAudioSource* source_ = nullptr;
-    QAudioSink* sink_ = nullptr;
+    QPointer<SoundServer> server_;
+    pa_stream* stream_ = nullptr;
+    pa_sample_spec spec_{};
     QByteArray key_;
-    int rate_ = 0;
     int frameBytes_ = 1;
+    QTimer tick_;
     QElapsedTimer clock_;
     qint64 lastProgress_ = 0;
     qint64 lastListCheck_ = 0;
     std::int64_t playedSoFar_ = 0;
-    bool qtError_ = false;
+    bool underflow_ = false; // guarded by the server's lock
 };
-
-qint64 Pump::bytesAvailable() const { return device_.available() + QIODevice::bytesAvailable(); }
-qint64 Pump::readData(char* data, qint64 max) { return device_.readSound(data, max); }
-qint64 Pump::writeData(const char* data, qint64 bytes)
-{
-    device_.writeSound(data, bytes);
-    return bytes;
-}
 
 } // namespace
 
-QList<DeviceInfo> QtSystem::devices(Direction direction)
+QList<DeviceInfo> PulseSystem::devices(Direction direction)
 {
     QList<DeviceInfo> out;
-    const QList<QAudioDevice> all = listed(direction);
-    for (const QAudioDevice& d : all)
-        out.append({d.description(), d.id()});
+    for (const SoundServer::Source& d : listed(direction))
+        out.append({d.description, d.name});
     return out;
 }
 
-std::optional<DeviceInfo> QtSystem::defaultDevice(Direction direction)
+std::optional<DeviceInfo> PulseSystem::defaultDevice(Direction direction)
 {
-    // Qt 6.4 marks no PulseAudio input as default and then offers the first listed.
-    const QAudioDevice d =
-        direction == Direction::In ? QMediaDevices::defaultAudioInput() : QMediaDevices::defaultAudioOutput();
-    if (d.isNull())
+    // The server's default comes first in its list.
+    const QList<SoundServer::Source>& all = listed(direction);
+    if (all.isEmpty())
         return std::nullopt;
-    return DeviceInfo{d.description(), d.id()};
+    return DeviceInfo{all.front().description, all.front().name};
 }
 
-std::unique_ptr<Device> QtSystem::create(Direction direction)
+std::unique_ptr<Device> PulseSystem::create(Direction direction)
 {
-    return std::make_unique<QtDevice>(direction);
+    return std::make_unique<PulseDevice>(direction);
 }
 
 } // namespace wave

@@ -7,8 +7,8 @@
 // on its own thread, from its event loop, never inside an audio callback.
 //
 // The queueing, the notices and the bookkeeping live in Device; a backend
-// only moves sound: QtSystem on Qt Multimedia (QAudioSource / QAudioSink), and
-// the simulated system of the tests.
+// only moves sound: PulseSystem on the sound server, and the simulated system
+// of the tests.
 #include <QByteArray>
 #include <QEvent>
 #include <QList>
@@ -204,12 +204,12 @@ public:
     virtual std::unique_ptr<Device> create(Direction direction) = 0;
 };
 
-// Qt Multimedia. A device must still be listed when it is opened and when it
-// starts: Qt 6.4 on PulseAudio can block for ever starting a stream on a
-// device that has gone. While streaming, a watchdog stops a device that has
-// left the list or has delivered (capture) or played (playback) nothing for
-// StallMs, and posts DeviceFailed.
-class QtSystem final : public System {
+// The sound server (platform/sound_server.h), which comes back after the
+// server was away. A device must be listed when it is opened and when it
+// starts. While streaming, a device that has left the list, a stream the
+// server dropped, or one that has delivered (capture) or played (playback)
+// nothing for StallMs is stopped, and DeviceFailed is posted.
+class PulseSystem final : public System {
 public:
     static constexpr int StallMs = 2000;
     static constexpr int ListCheckMs = 1000;

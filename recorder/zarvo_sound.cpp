@@ -13,7 +13,7 @@ ZarvoSoundError::ZarvoSoundError(std::int32_t number) : number_(number)
 }
 
 clsZarvoSound2::clsZarvoSound2(QObject* parent)
-    : QObject(parent), ownSystem_(std::make_unique<wave::QtSystem>()), system_(ownSystem_.get())
+    : QObject(parent), ownSystem_(std::make_unique<wave::PulseSystem>()), system_(ownSystem_.get())
 {
     // Notices travel as posted events: without an application they never arrive.
     ready_ = QCoreApplication::instance() != nullptr;
@@ -59,6 +59,15 @@ QList<wave::DeviceInfo>& clsZarvoSound2::snapshot(Direction direction)
     if (!list)
         list = system_->devices(direction);
     return *list;
+}
+
+bool clsZarvoSound2::RefreshDevices()
+{
+    if (isUnavailable_)
+        return false;
+    captureDevices_.reset();
+    playbackDevices_.reset();
+    return true;
 }
 
 QStringList clsZarvoSound2::CaptureDevices()

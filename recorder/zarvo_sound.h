@@ -11,8 +11,8 @@
 // Errors are thrown as ZarvoSoundError with the numbers in namespace zarvo.
 //
 // Device ids: CaptureDevices and PlaybackDevices are snapshots taken on first
-// use (or on the first open) and kept for the life of the instance; an id is
-// an index into that snapshot, and -1 is the system's default device.
+// use (or on the first open) and kept until RefreshDevices; an id is an index
+// into that snapshot, and -1 is the system's default device.
 //
 // Where this engine holds over the classic behaviour:
 // - Uninitialize during capture first hands back the part-filled buffer and
@@ -109,6 +109,11 @@ public:
     // Playback: ask for no more sound, let the queued buffers be heard, then
     // stop and raise Drained. False when not playing or paused.
     bool DrainProcess();
+    // Drops the device lists so that the next use lists the devices there
+    // are now (a microphone plugged in or taken away since). Only while no
+    // device is open, as an id names an entry of the list it was taken from;
+    // false otherwise.
+    bool RefreshDevices();
     // The format handed to the device (all zero while none is open).
     const wave::Format& Format() const { return format_; }
 

@@ -284,6 +284,7 @@ void GameScreen::runStop()
     stopGameTimers();
     if (VoiceRecorder* recorder = Windows::existing<VoiceRecorder>())
         recorder->hide(); // which also stops its recording or playback
+    recorderOffered_ = false;
     RecorderButton->hide();
     showReadyButtons(true);
     Command2->hide();
@@ -362,6 +363,8 @@ void GameScreen::Command6_Click()
 
     VoiceRecorder& recorder = recorderWindow();
     KeepOnTop(&recorder, true);
+    recorder.refreshDevices(); // a microphone plugged in or taken away since
+    recorderOffered_ = true;
     if (s.RecorderOpen && s.RecorderAvailable) {
         placeRecorder(&recorder);
         recorder.show();
@@ -456,13 +459,28 @@ VoiceRecorder& GameScreen::recorderWindow()
     // user closed has unloaded itself, so each new one is connected again.
     VoiceRecorder& recorder = Windows::get<VoiceRecorder>();
     connect(&recorder, &VoiceRecorder::closedByUser, this, &GameScreen::recorderClosed, Qt::UniqueConnection);
+    connect(&recorder, &VoiceRecorder::availabilityChanged, this, &GameScreen::recorderAvailabilityChanged,
+            Qt::UniqueConnection);
     return recorder;
 }
 
 void GameScreen::recorderClosed()
 {
-    if (shared().CurrentGame == layout_.game)
-        RecorderButton->show();
+    if (shared().CurrentGame != layout_.game)
+        return;
+    // A fresh window, unseen, follows the microphone for the button.
+    recorderWindow();
+    RecorderButton->setVisible(shared().RecorderAvailable);
+}
+
+void GameScreen::recorderAvailabilityChanged(bool available)
+{
+    // While the words are shown, the button follows the microphone.
+    if (!recorderOffered_ || shared().CurrentGame != layout_.game)
+        return;
+    if (const VoiceRecorder* recorder = Windows::existing<VoiceRecorder>(); recorder && recorder->isVisible())
+        return; // the open recorder says so itself when used
+    RecorderButton->setVisible(available);
 }
 
 void GameScreen::RecorderButton_Click()

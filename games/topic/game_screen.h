@@ -128,6 +128,7 @@ private:
     void placeRecorder(QWidget* recorder);
     VoiceRecorder& recorderWindow();
     void recorderClosed(); // by the user: the button comes back in the game on screen
+    void recorderAvailabilityChanged(bool available);
     bool topicLoaded() const;
     // Asks for players; false when the set-up was cancelled while incomplete
     // (the back-to-menu timer has been started).
@@ -135,6 +136,7 @@ private:
 
     GameLayout layout_;
     QList<QWidget*> playButtons_;
+    bool recorderOffered_ = false; // the words are shown: the recorder button is offered
 };
 
 // The four topic-game windows' layout tables.

@@ -1,15 +1,20 @@
 // The real sound player on a real sound server of the test's own: what it
 // plays is heard on the sink's monitor, sound after sound, and a new sound
-// cuts off the one playing.
+// cuts off the one playing; sounds in quick succession are each heard, and
+// sound comes back after the server was away.
 #include "audio_probe.h"
 #include "platform/audio_out_player.h"
 #include "testkit.h"
 
-#include <QAudioDevice>
+#include "platform/sound_server.h"
+
 #include <QElapsedTimer>
-#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QProcess>
+#include <QThread>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -21,6 +26,41 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
         f.write(bytes);
     return path;
 }
+
+// Keeps every core busy while it lives, as other programs on a classroom machine do.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        for (int i = 0; i < QThread::idealThreadCount(); ++i) {
+            auto* p = new QProcess;
+            p->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            p->waitForStarted(3000);
+            spinners_.emplace_back(p);
+        }
+    }
+    ~BusyCores()
+    {
+        for (auto& p : spinners_) {
+            p->kill();
+            p->waitForFinished(3000);
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> spinners_;
+};
+
+// The streams the server plays to its sinks now.
+int streamsOnTheServer()
+{
+    QProcess p;
+    p.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    if (!p.waitForFinished(3000))
+        return -1;
+    return int(p.readAllStandardOutput().count('\n'));
+}
+
 } // namespace
 
 class SoundOutputTest : public QObject {
@@ -112,19 +152,17 @@ private slots:
 
     void formatsTheOutputCannotTakeAreSkipped()
     {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        QVERIFY(!device.isNull());
         QAudioFormat f;
         f.setSampleFormat(QAudioFormat::Int16);
         f.setChannelCount(1);
         f.setSampleRate(22050);
-        QVERIFY(AudioOutPlayer::playable(f, device));
-        f.setSampleRate(49); // under one frame per feed period: the output would divide by zero
-        QVERIFY(!AudioOutPlayer::playable(f, device));
+        QVERIFY(AudioOutPlayer::playableAnywhere(f));
+        f.setSampleRate(49); // under one frame per feed period
+        QVERIFY(!AudioOutPlayer::playableAnywhere(f));
         f.setSampleRate(50);
-        QVERIFY(AudioOutPlayer::playable(f, device));
+        QVERIFY(AudioOutPlayer::playableAnywhere(f));
         f.setChannelCount(9); // no speaker layout to map nine channels to
-        QVERIFY(!AudioOutPlayer::playable(f, device));
+        QVERIFY(!AudioOutPlayer::playableAnywhere(f));
 
         // Played, such a file is silent and the next good one is heard.
         QTemporaryDir dir;
@@ -161,8 +199,130 @@ private slots:
         QVERIFY(t.elapsed() < 1000);
     }
 
-    // After the sound server restarts, the output reconnects (Qt retries
-    // three seconds after losing it) and the next sound is heard.
+    // The computer typing its answer: a click every 300 ms (or every 100 ms),
+    // also while other programs keep every core busy. Each click has a pitch
+    // of its own and lasts longer than the gap at 100 ms: each must be heard,
+    // in order, from its start until the next one begins. The gaps are
+    // measured as they came: on a loaded machine the test's own waits run
+    // late, and a click replaced at once has nothing to be heard for.
+    void soundsInQuickSuccessionAreEachHeard_data()
+    {
+        QTest::addColumn<int>("spacingMs");
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("every 300 ms") << 300 << false;
+        QTest::newRow("every 300 ms, cores busy") << 300 << true;
+        QTest::newRow("every 100 ms") << 100 << false;
+        QTest::newRow("every 100 ms, cores busy") << 100 << true;
+    }
+
+    void soundsInQuickSuccessionAreEachHeard()
+    {
+        QFETCH(int, spacingMs);
+        QFETCH(bool, busy);
+        constexpr int Clicks = 20, ClickMs = 150, BlockMs = 25;
+        QTemporaryDir dir;
+        std::vector<double> pitches;
+        QStringList clicks;
+        for (int i = 0; i < Clicks; ++i) {
+            pitches.push_back(600 + 100 * i);
+            clicks << writeFile(dir, QStringLiteral("c%1.wav").arg(i), toneWav(ClickMs, pitches.back(), 22050, 1));
+        }
+        Hum hum(dir.path());
+        std::optional<BusyCores> load;
+        if (busy)
+            load.emplace();
+        MonitorRecording rec;
+        QVERIFY(rec.start());
+        QTest::qWait(500);
+
+        AudioOutPlayer player;
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<qint64> playedAt;
+        for (int i = 0; i < Clicks; ++i) {
+            playedAt.push_back(clock.elapsed());
+            player.play(clicks[i]);
+            QTest::qWait(spacingMs);
+        }
+        playedAt.push_back(clock.elapsed() + ClickMs);
+        QTest::qWait(500);
+        const QString timeline = tones::timeline(rec.stop(), pitches, BlockMs);
+        static const char marks[] = "0123456789abcdefghij";
+        qsizetype at = 0;
+        for (int i = 0; i < Clicks; ++i) {
+            // All of a 150 ms click, or up to the next one; the first opens the
+            // output stream, which takes some 40 ms (more on a busy machine).
+            const qint64 share = std::min<qint64>(playedAt[i + 1] - playedAt[i], ClickMs);
+            const qint64 least = i == 0 ? 1 : (share - 2 * BlockMs) / BlockMs;
+            if (least < 1)
+                continue; // replaced as soon as it began
+            const QChar mark = QChar::fromLatin1(marks[i]);
+            const qsizetype first = timeline.indexOf(mark, at);
+            QVERIFY2(first >= 0, qPrintable(QStringLiteral("click %1 not heard: %2").arg(i).arg(timeline)));
+            qsizetype end = first;
+            while (end < timeline.size() && timeline[end] == mark)
+                ++end;
+            QVERIFY2(end - first >= least, qPrintable(QStringLiteral("click %1 heard for %2 blocks of %3: %4")
+                                                          .arg(i).arg(end - first).arg(least).arg(timeline)));
+            at = end;
+        }
+    }
+
+    // Quiet, the player holds no stream: nothing runs while no sound plays.
+    void theStreamClosesWhenQuiet()
+    {
+        QTemporaryDir dir;
+        const QString a = writeFile(dir, "a.wav", toneWav(200, 700, 22050, 1));
+        AudioOutPlayer player;
+        player.play(a);
+        QTest::qWait(100);
+        QVERIFY(player.hasStream());
+        QCOMPARE(streamsOnTheServer(), 1);
+        QTest::qWait(200 + AudioOutPlayer::IdleCloseMs + 400);
+        QVERIFY(!player.hasStream());
+        QTRY_COMPARE(streamsOnTheServer(), 0);
+        // And the next sound opens one again.
+        player.play(a);
+        QTest::qWait(100);
+        QCOMPARE(streamsOnTheServer(), 1);
+        player.stop();
+        QTRY_COMPARE(streamsOnTheServer(), 0);
+    }
+
+    // The server away for longer than three seconds (Qt's own connection
+    // gives up by then): the next sound once it is back is heard.
+    void soundComesBackAfterTheServerWasAway()
+    {
+        QTemporaryDir dir;
+        const QString a = writeFile(dir, "a.wav", toneWav(400, 700, 22050, 1));
+        const QString b = writeFile(dir, "b.wav", toneWav(600, 1300, 22050, 1));
+        AudioOutPlayer player;
+        player.play(a);
+        QTest::qWait(600);
+
+        server.kill();
+        QTest::qWait(1000);
+        QElapsedTimer t;
+        t.start();
+        player.play(a); // no server: silent, and no wait
+        QVERIFY(t.elapsed() < 500);
+        QVERIFY(!SoundServer::instance().isReady());
+        QTest::qWait(2500);
+        QString why;
+        QVERIFY2(server.restart(&why), qPrintable(why));
+        QTRY_VERIFY_WITH_TIMEOUT(SoundServer::instance().isReady(), SoundServer::RetryMs + 2000);
+
+        Hum hum(dir.path());
+        MonitorRecording rec;
+        QVERIFY(rec.start());
+        QTest::qWait(400);
+        player.play(b);
+        QTest::qWait(1000);
+        const QString timeline = tones::timeline(rec.stop(), {1300});
+        QVERIFY2(timeline.count('0') >= 8, qPrintable(timeline));
+    }
+
+    // After the sound server restarts, the output reconnects and the next sound is heard.
     void theNextSoundAfterAServerRestartIsHeard()
     {
         QTemporaryDir dir;
@@ -175,7 +335,7 @@ private slots:
         QString why;
         QVERIFY2(server.restart(&why), qPrintable(why));
         player.play(a); // while the output has not reconnected yet: silent, no hang
-        QTest::qWait(3500);
+        QTest::qWait(SoundServer::RetryMs + 1500);
 
         Hum hum(dir.path());
         MonitorRecording rec;

@@ -42,7 +42,7 @@ long residentBytes()
 
 int inputIndex()
 {
-    const QList<wave::DeviceInfo> all = wave::QtSystem().devices(wave::Direction::In);
+    const QList<wave::DeviceInfo> all = wave::PulseSystem().devices(wave::Direction::In);
     for (int i = 0; i < all.size(); ++i)
         if (all[i].key == "loop")
             return i;
@@ -205,7 +205,7 @@ int main(int argc, char** argv)
         }
     }
     const long news = alloc_counter::newCalls(), mallocs = alloc_counter::mallocCalls();
-    wave::QtSystem().devices(wave::Direction::In);
+    wave::PulseSystem().devices(wave::Direction::In);
     std::printf("one look at the device list (the watchdog's, once a second): %ld new / %ld malloc\n",
                 alloc_counter::newCalls() - news, alloc_counter::mallocCalls() - mallocs);
 

@@ -28,7 +28,7 @@ bool serverRunning()
 
 int listed(wave::Direction direction, const QByteArray& key)
 {
-    const QList<wave::DeviceInfo> all = wave::QtSystem().devices(direction);
+    const QList<wave::DeviceInfo> all = wave::PulseSystem().devices(direction);
     for (int i = 0; i < all.size(); ++i)
         if (all[i].key == key)
             return i;

@@ -44,7 +44,7 @@ private slots:
         if (loop < 0)
             PW_REQUIRE_OR_SKIP(qPrintable(QStringLiteral("no input named loop; load it with: %1").arg(LoopLine)));
         clsZarvoSound2 engine;
-        QCOMPARE(engine.CaptureDevices().size(), wave::QtSystem().devices(Direction::In).size());
+        QCOMPARE(engine.CaptureDevices().size(), wave::PulseSystem().devices(Direction::In).size());
         QByteArray recorded;
         connect(&engine, &clsZarvoSound2::NewData, this,
                 [&](char* data, qint64 n) { recorded.append(data, n); });

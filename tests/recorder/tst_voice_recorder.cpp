@@ -231,27 +231,38 @@ private slots:
         QCOMPARE(r.RecordedFrames, BufferBytes * 2);
     }
 
-    // A failed open or start: the message, the engine closed, both buttons
-    // idle, what was recorded before kept; the next click starts afresh.
+    // A failed open or start: the message in plain words (the number goes to
+    // the log), the engine closed, both buttons idle, what was recorded
+    // before kept; the next click starts afresh.
     void errors_data()
     {
         QTest::addColumn<bool>("record");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<qint32>("number");
-        QTest::newRow("record, a refused format") << true << "format" << E + 0x200 + int(wave::BadFormat);
-        QTest::newRow("record, a device taken") << true << "taken" << E + 0x200 + int(wave::Allocated);
-        QTest::newRow("record, a device gone since listed") << true << "gone" << E + 0x200 + int(wave::NoDriver);
-        QTest::newRow("record, preparing fails") << true << "prepare" << E + 0x300 + int(wave::NoMemory);
-        QTest::newRow("record, starting fails") << true << "start" << E + 0x500 + int(wave::Error);
-        QTest::newRow("play, no output device") << false << "no output" << E + 0x200 + int(wave::BadDeviceId);
-        QTest::newRow("play, a refused format") << false << "format" << E + 0x200 + int(wave::BadFormat);
-        QTest::newRow("play, the first write fails") << false << "start" << E + 0x500 + int(wave::Error);
+        QTest::addColumn<QString>("text");
+        QTest::newRow("record, a refused format") << true << "format" << E + 0x200 + int(wave::BadFormat)
+                                                  << "The microphone cannot record stereo sound at 44100 Hz.";
+        QTest::newRow("record, a device taken") << true << "taken" << E + 0x200 + int(wave::Allocated)
+                                                << "The microphone is in use by another program.";
+        QTest::newRow("record, no microphone left") << true << "no input" << E + 0x200 + int(wave::BadDeviceId)
+                                                    << "No microphone was found.";
+        QTest::newRow("record, preparing fails") << true << "prepare" << E + 0x300 + int(wave::NoMemory)
+                                                 << "There is not enough memory to record or play.";
+        QTest::newRow("record, starting fails") << true << "start" << E + 0x500 + int(wave::Error)
+                                                << "Recording could not start.";
+        QTest::newRow("play, no output device") << false << "no output" << E + 0x200 + int(wave::BadDeviceId)
+                                                << "No loudspeaker or headphones were found.";
+        QTest::newRow("play, a refused format") << false << "format" << E + 0x200 + int(wave::BadFormat)
+                                                << "The sound output cannot play stereo sound at 44100 Hz.";
+        QTest::newRow("play, the first write fails") << false << "start" << E + 0x500 + int(wave::Error)
+                                                     << "Playing could not start.";
     }
     void errors()
     {
         QFETCH(bool, record);
         QFETCH(QString, fault);
         QFETCH(qint32, number);
+        QFETCH(QString, text);
         VoiceRecorder& r = recorder();
         const QByteArray before = pattern(BufferBytes);
         recordNow(r, before);
@@ -261,8 +272,8 @@ private slots:
             sim().accepts = [](const wave::Format&) { return false; };
         else if (fault == "taken")
             sim().taken.insert("sim-mic");
-        else if (fault == "gone")
-            sim().inputs.removeFirst();
+        else if (fault == "no input")
+            sim().inputs.clear();
         else if (fault == "no output")
             sim().outputs.clear();
         else if (fault == "prepare")
@@ -271,8 +282,11 @@ private slots:
             sim().failNext["start"] = wave::Error;
 
         QPushButton* button = record ? r.cmdRecording : r.cmdPlayback;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Voice recorder: %1 error %2")
+                                                          .arg(record ? "recording" : "playback")
+                                                          .arg(number)));
         click(button);
-        QCOMPARE(messages, QStringList{QStringLiteral("Error has occured %1|Pindlewick").arg(number)});
+        QCOMPARE(messages, QStringList{text + QStringLiteral("|Pindlewick")});
         QVERIFY(!r.tSound->IsUnavailable());
         QVERIFY(!r.IsRecording && !r.IsPlaying);
         QVERIFY(!r.cmdRecording->isChecked() && !r.cmdPlayback->isChecked());
@@ -316,9 +330,13 @@ private slots:
             sim().last(Direction::Out)->play(BufferBytes);
             sim().last(Direction::Out)->breakDown(wave::Error);
         }
-        deliver();
         const qint32 number = E + 0x700 + int(recording ? wave::NoDriver : wave::Error);
-        QCOMPARE(messages, QStringList{QStringLiteral("Error has occured %1|Pindlewick").arg(number)});
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Voice recorder: %1 error %2")
+                                                          .arg(recording ? "recording" : "playback")
+                                                          .arg(number)));
+        deliver();
+        QCOMPARE(messages, QStringList{recording ? QStringLiteral("The microphone was disconnected.|Pindlewick")
+                                                 : QStringLiteral("The sound output stopped playing.|Pindlewick")});
         QCOMPARE(QByteArray(r.RecordedSound().data(), r.RecordedSound().bytes()), sound);
         QVERIFY(!r.tSound->IsUnavailable() && sim().taken.empty());
         QVERIFY(!r.IsRecording && !r.IsPlaying);
@@ -423,6 +441,43 @@ private slots:
         QVERIFY(game.RecorderButton->isHidden());
     }
 
+    // A microphone plugged in or taken away while the words are shown: the
+    // button follows, and the new one is recorded from.
+    void theButtonFollowsTheMicrophone()
+    {
+        const auto inputs = sim().inputs;
+        sim().inputs.clear();
+        Snap& game = openSnap();
+        click(game.Command6);
+        QVERIFY(game.RecorderButton->isHidden());
+        VoiceRecorder& r = recorder();
+
+        sim().inputs = inputs;
+        r.refreshDevices(); // as on the sound server's notice
+        QVERIFY(shared().RecorderAvailable);
+        QVERIFY(!game.RecorderButton->isHidden());
+        click(game.RecorderButton);
+        click(r.cmdRecording);
+        QVERIFY(r.IsRecording && sim().taken.count("sim-mic"));
+        click(r.cmdRecording);
+
+        sim().inputs.clear();
+        r.close(); // closed by the user while no microphone is there
+        QVERIFY(game.RecorderButton->isHidden());
+        Windows::get<VoiceRecorder>().refreshDevices();
+        QVERIFY(!shared().RecorderAvailable);
+        sim().inputs = inputs;
+        Windows::get<VoiceRecorder>().refreshDevices();
+        QVERIFY(!game.RecorderButton->isHidden());
+        // Stopped, the game offers no recorder, whatever comes and goes.
+        click(game.Command2);
+        sim().inputs.clear();
+        Windows::get<VoiceRecorder>().refreshDevices();
+        sim().inputs = inputs;
+        Windows::get<VoiceRecorder>().refreshDevices();
+        QVERIFY(game.RecorderButton->isHidden());
+    }
+
     void noCaptureDeviceNoRecorder()
     {
         sim().inputs.clear();
@@ -503,7 +558,9 @@ private slots:
         QVERIFY(!shared().RecorderOpen);
         QVERIFY(storedPreferences().contains("RecorderOpen=0"));
         QVERIFY(game.RecorderButton->isVisible());
-        QCOMPARE(Windows::existing<VoiceRecorder>(), nullptr);
+        // Unloaded; a fresh window, unseen, follows the microphone for the button.
+        QVERIFY(Windows::existing<VoiceRecorder>() != r.data());
+        QVERIFY(Windows::existing<VoiceRecorder>()->isHidden());
         unloadClosedWindows();
         QVERIFY(!r);
         VirtualClock::advance(3000); // the closed window's timer went with it

@@ -3,7 +3,7 @@
 // from the loopback input; its playback is found on the sink's monitor after
 // the lead-in silence, to the end; without a capture device the games offer
 // no recorder and nothing hangs; an input unplugged while recording stops the
-// recording with a message.
+// recording with a message, and the next recording takes another input.
 #include "core/shared.h"
 #include "core/windows.h"
 #include "fixtures.h"
@@ -31,7 +31,6 @@ using namespace loopback;
 using wave::Direction;
 
 namespace {
-constexpr qint32 E = zarvo::ErrBase;
 
 QByteArray stored(const VoiceRecorder& r) { return QByteArray(r.RecordedSound().data(), r.RecordedSound().bytes()); }
 
@@ -218,23 +217,22 @@ private slots:
 
         QVERIFY(source.unload());
         QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 6000);
-        QCOMPARE(messages,
-                 QStringList{QStringLiteral("Error has occured %1|Pindlewick").arg(E + 0x700 + int(wave::NoDriver))});
+        QCOMPARE(messages, QStringList{QStringLiteral("The microphone was disconnected.|Pindlewick")});
         QVERIFY(!r.IsRecording && !r.tSound->IsUnavailable());
         QVERIFY(!r.cmdRecording->isChecked() && r.cmdPlayback->isEnabled());
         const qint64 frames = r.RecordedFrames;
         QTest::qWait(600);
         QCOMPARE(r.RecordedFrames, frames);
 
-        // Recording again from the list loaded before fails at once, with its message.
+        // Recording again takes the first microphone still there, at once.
         QElapsedTimer clock;
         clock.start();
         click(r.cmdRecording);
         QVERIFY(clock.elapsed() < 1000);
-        QCOMPARE(messages.last(),
-                 QStringLiteral("Error has occured %1|Pindlewick").arg(E + 0x200 + int(wave::NoDriver)));
-        QVERIFY(!r.IsRecording && !r.cmdRecording->isChecked());
-        QCOMPARE(r.RecordedFrames, frames);
+        QVERIFY(r.IsRecording);
+        QCOMPARE(r.cboCaptureDevices->findText(description), -1);
+        click(r.cmdRecording);
+        QCOMPARE(messages.size(), 1);
     }
 
 private:

@@ -89,6 +89,11 @@ Hum::~Hum()
 
 bool AudioTestServer::start(QString* why)
 {
+    return prepare(why) && launch(why);
+}
+
+bool AudioTestServer::prepare(QString* why)
+{
     dir_ = std::make_unique<QTemporaryDir>();
     if (!dir_->isValid()) {
         if (why)
@@ -104,7 +109,7 @@ bool AudioTestServer::start(QString* why)
     config.close();
     qputenv("PULSE_CLIENTCONFIG", config.fileName().toLocal8Bit());
     qputenv("PULSE_SERVER", QByteArray("unix:") + (base + QStringLiteral("/native")).toLocal8Bit());
-    return launch(why);
+    return true;
 }
 
 bool AudioTestServer::launch(QString* why)

@@ -26,6 +26,9 @@ public:
     ~AudioTestServer();
     // False, with the reason, when no server can be started here.
     bool start(QString* why = nullptr);
+    // Points this process and its children at the server's address without
+    // starting it; restart() starts it.
+    bool prepare(QString* why = nullptr);
     // Kills the server and starts it again on the same address.
     bool restart(QString* why = nullptr);
     void kill();
