@@ -6,11 +6,7 @@
 #include "core/windows.h"
 #include "menus/language_box.h"
 #include "menus/menu.h"
-#include "platform/controls.h"
 #include "platform/message_box.h"
-#include "platform/modal_host.h"
-#include "platform/timer.h"
-#include "platform/twips.h"
 
 #include <QFileInfo>
 
@@ -34,9 +30,7 @@ void StartRoutine(const QString& programFolder)
     if (preferences::read() == preferences::ReadResult::CannotOpen) {
         QString why;
         if (preferences::writable(&why)) {
-            LanguageBox& question = Windows::get<LanguageBox>();
-            question.Timer1->start();
-            ModalHost::exec(&question);
+            Windows::get<LanguageBox>().ask();
             s.RecorderOpen = false;
             preferences::write(); // a failure is told, and only loses the answer for next time
         } else {
@@ -49,11 +43,6 @@ void StartRoutine(const QString& programFolder)
     s.setStartingValues();
 
     Menu& menu = Windows::get<Menu>();
-    for (PictureBox* q : menu.Quarter)
-        tw::resize(q, Menu::QuarterWidth, Menu::QuarterHeight);
-
     variant::applyFolders(); // the stored variant's sounds; pictures wait for a topic
-
-    menu.Timer1->start();
-    menu.show();
+    menu.showAtStart();
 }

@@ -8,6 +8,13 @@
 #include "games/topic/guessing.h"
 #include "games/topic/memory.h"
 #include "games/topic/snap.h"
+#include "menus/help.h"
+#include "menus/language_tables.h"
+#include "menus/menu.h"
+#include "menus/options.h"
+#include "setup/player_setup.h"
+#include "setup/result_boxes.h"
+#include "setup/topic_chooser.h"
 
 namespace app {
 namespace {
@@ -32,12 +39,25 @@ constexpr Row Games[] = {
     {6, reach<Hangman>},
     {7, reach<Jigsaw>},
 };
+
+template <class Window>
+void applyRows(int language)
+{
+    Windows::get<Window>().applyLanguageTable(language);
+}
+// The windows holding rows of the interface languages' tables, in the order
+// they are applied (the game windows apply their own on their language timer).
+constexpr languages::TableHolder TableHolders[] = {
+    applyRows<GetWords>, applyRows<Help>,    applyRows<MemMatch>, applyRows<WinPoints>,
+    applyRows<GetNames>, applyRows<Menu>,    applyRows<Options>,
+};
 } // namespace
 
 void registerWindows()
 {
     for (const Row& r : Games)
         Windows::registerGame(r.currentGame, r.reach);
+    languages::setTableHolders(TableHolders);
 }
 
 } // namespace app

@@ -4,7 +4,7 @@
 #include "core/own_file_rules.h"
 #include "core/sounds.h"
 #include "core/word_forms.h"
-#include "games/topic/word_boxes.h"
+#include "games/topic/topic_word_boxes.h"
 #include "platform/audio_out_player.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
@@ -286,7 +286,7 @@ private:
 
         // Own words reach the four topic games only, never Hangman or Jigsaw.
         QStringList tooLong;
-        for (const wordboxes::Box& box : wordboxes::topicGames()) {
+        for (const wordboxes::Box& box : wordboxes::topicGameBoxes()) {
             if (!box.fits(shown, false))
                 tooLong << QString::fromUtf8(box.name);
             else if (!box.fits(capital, true))

@@ -15,7 +15,12 @@ std::vector<Kept>& kept()
     return k;
 }
 
-GameReach games[8] = {};
+// Indexed by CurrentGame; slot 0 stays empty (no game).
+std::vector<GameReach>& games()
+{
+    static std::vector<GameReach> g;
+    return g;
+}
 } // namespace
 
 namespace detail {
@@ -47,14 +52,17 @@ void destroyAll()
 
 void registerGame(int currentGame, GameReach reach)
 {
-    if (currentGame >= 1 && currentGame <= 7)
-        games[currentGame] = reach;
+    if (currentGame < 1)
+        return;
+    if (std::size_t(currentGame) >= games().size())
+        games().resize(std::size_t(currentGame) + 1);
+    games()[std::size_t(currentGame)] = reach;
 }
 
 GameWindow game(int currentGame)
 {
-    if (currentGame >= 1 && currentGame <= 7 && games[currentGame])
-        return games[currentGame]();
+    if (currentGame >= 1 && std::size_t(currentGame) < games().size() && games()[std::size_t(currentGame)])
+        return games()[std::size_t(currentGame)]();
     return {};
 }
 

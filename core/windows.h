@@ -42,7 +42,7 @@ void forget(QWidget* window);
 // starts afresh.
 void destroyAll();
 
-// The game windows by game number (CurrentGame 1 to 7) as other windows
+// The game windows by game number (CurrentGame, from 1) as other windows
 // reach them: the window and the timer that prepares it once it is on screen.
 // The program's composition root fills this table; tests may put stand-ins in.
 struct GameWindow {

@@ -3,6 +3,7 @@
 #include "core/shared.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/modal_host.h"
 #include "platform/fonts.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
@@ -51,6 +52,12 @@ LanguageBox::LanguageBox(QWidget* parent)
         Timer1->stop();
         Picture1->setFocus();
     });
+}
+
+void LanguageBox::ask()
+{
+    Timer1->start();
+    ModalHost::exec(this);
 }
 
 void LanguageBox::choose(bool american)

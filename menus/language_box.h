@@ -15,6 +15,9 @@ public:
 
     explicit LanguageBox(QWidget* parent = nullptr);
 
+    // Asks the question modally; returns once a flag has been chosen.
+    void ask();
+
     QLabel* Label1;
     QPushButton* Command1; // British flag
     QPushButton* Command2; // American flag

@@ -6,10 +6,22 @@
 // window holds its own rows (its applyLanguageTable); this is the one way
 // to apply them all. The game windows set their own tooltips from
 // InterfaceLanguage when their language timer ticks.
+//
+// Which windows hold rows is the composition root's knowledge, not this
+// folder's: it lists them here once at start, so the notes and the language
+// chooser can apply every table without knowing the windows.
+#include <span>
+
 namespace languages {
 
+// Makes a window if need be (showing nothing) and applies its rows of a language.
+using TableHolder = void (*)(int language);
+
+// The windows holding rows, in the order they are applied; replaces any list before.
+void setTableHolders(std::span<const TableHolder> holders);
+
 // Applies the table of a language (1 English, 2 French, 3 German, 4 Polish)
-// to the seven windows, making any not made yet and showing none. The
+// to every listed window, making any not made yet and showing none. The
 // caller sets InterfaceLanguage first and shows the hourglass meanwhile.
 void applyTable(int language);
 

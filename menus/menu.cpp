@@ -131,6 +131,14 @@ Menu::Menu(QWidget* parent)
 
 void Menu::closing() { Command1_Click(); }
 
+void Menu::showAtStart()
+{
+    for (PictureBox* q : Quarter)
+        tw::resize(q, QuarterWidth, QuarterHeight);
+    Timer1->start();
+    show();
+}
+
 void Menu::showFlagOfVariant()
 {
     if (shared().UsEnglish)

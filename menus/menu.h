@@ -31,6 +31,10 @@ public:
     Timer* Timer2;     // the opening animation
     Timer* MusicTimer; // the background music
 
+    // The first showing at start: the title quarters at their full size, then
+    // the opening step.
+    void showAtStart();
+
     // The front picture of the variant in use, from PicturesFolder.
     void loadFrontPicture();
 

@@ -7,17 +7,6 @@
 
 namespace hangman {
 
-bool isAsciiLetter(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
-}
-
-QString playedWord(const QString& shown, const QString& capital, bool capitals)
-{
-    return capitals ? capital : shown;
-}
-
 QString mask(const QString& word)
 {
     QString out = word;
@@ -38,34 +27,6 @@ QString display(const QString& masked)
     return out;
 }
 
-QString topicName(const QString& key, bool american)
-{
-    static const QStringList numbered = {"(1)", "(2)", "(3)", "(4)", "(5)"};
-    QString name = key;
-    const QString end = name.right(3);
-    if (numbered.contains(end))
-        name.chop(4);
-    else if (end == QLatin1String(" 1)") || end == QLatin1String(" 2)")) {
-        name.chop(3);
-        name += QLatin1Char(')');
-    } else if (name.startsWith(QLatin1String("Numbers")))
-        name = QStringLiteral("Numbers");
-
-    if (name == QLatin1String("Occupations"))
-        name = QStringLiteral("Jobs");
-    else if (name == QLatin1String("Leisure"))
-        name = QStringLiteral("Hobbies");
-
-    if (american) {
-        if (name == QLatin1String("Colours"))
-            name = QStringLiteral("Colors");
-        else if (name == QLatin1String("Garden"))
-            name = QStringLiteral("Yard");
-        else if (name == QLatin1String("Shops"))
-            name = QStringLiteral("Stores");
-    }
-    return name;
-}
 
 int fill(const QString& word, QString* masked, int letter)
 {

@@ -3,7 +3,7 @@
 // topic's display name, matching a letter, the stages of the drawing and the
 // swinging, and the flow of a game as one state the window renders. The
 // window owns the timers, the drawing and the sounds.
-#include "games/single/millionaire_rules.h"
+#include "games/single/single_rules.h"
 
 #include <QString>
 #include <deque>
@@ -13,19 +13,16 @@
 namespace hangman {
 
 using single::Effect;
+using single::isAsciiLetter;
+using single::playedWord;
 using single::Rnd;
+using single::topicName;
 
 constexpr int FirstLetter = 'A'; // the letter buttons Letter(65)..Letter(90)
 constexpr int LastLetter = 'Z';
 constexpr int MaxWrong = 8;      // the eighth wrong letter completes the man
 constexpr int SwingFrames = 8;
 
-// Only these are hidden; every other character is shown from the start.
-bool isAsciiLetter(QChar c);
-
-// The word as played: its capital form when capitals are chosen (accented
-// letters and punctuation stay right), else its shown form.
-QString playedWord(const QString& shown, const QString& capital, bool capitals);
 
 // Every ASCII letter becomes "-".
 QString mask(const QString& word);
@@ -33,12 +30,6 @@ QString mask(const QString& word);
 // As Label1 shows it: every character followed by one space.
 QString display(const QString& masked);
 
-// The topic's name for the caption, from its word-list key: a trailing number
-// in brackets dropped, " 1)" and " 2)" shortened to ")", every "Numbers..."
-// just "Numbers", "Jobs" and "Hobbies" for "Occupations" and "Leisure", and
-// the American names when American English is chosen. Only for showing: the
-// key in play stays as it is.
-QString topicName(const QString& key, bool american);
 
 // Puts every character of the word whose code is the letter's or its small
 // letter's into the mask, in the word's own case; returns how many places.

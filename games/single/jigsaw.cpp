@@ -3,7 +3,7 @@
 #include "core/shared.h"
 #include "core/windows.h"
 #include "core/word_media.h"
-#include "games/topic/word_boxes.h"
+#include "games/single/single_word_boxes.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"

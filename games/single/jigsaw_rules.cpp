@@ -27,10 +27,10 @@ bool isMiddle(int piece)
 bool isLetter(QChar c)
 {
     const char16_t u = c.unicode();
-    return hangman::isAsciiLetter(c) || (u >= 192 && u <= 255);
+    return single::isAsciiLetter(c) || (u >= 192 && u <= 255);
 }
 
-bool isEditable(QChar wordChar) { return hangman::isAsciiLetter(wordChar); }
+bool isEditable(QChar wordChar) { return single::isAsciiLetter(wordChar); }
 
 QString mask(const QString& word)
 {
@@ -55,7 +55,7 @@ QChar followCase(QChar typed, QChar wordChar)
 
 QString banner(const QString& key, bool american)
 {
-    return QStringLiteral("Topic: ") + hangman::topicName(key, american);
+    return QStringLiteral("Topic: ") + single::topicName(key, american);
 }
 
 std::pair<int, int> openingPieces(const Rnd& rnd)
@@ -247,7 +247,7 @@ bool Game::newPuzzle(std::span<const QString> shown, std::span<const QString> ca
         return false;
     }
     puzzleWordIndex_ = single::drawBelow(count, rnd);
-    field_ = AnswerField(hangman::playedWord(shown[puzzleWordIndex_], capital[puzzleWordIndex_], capitals));
+    field_ = AnswerField(single::playedWord(shown[puzzleWordIndex_], capital[puzzleWordIndex_], capitals));
     covered_.set();
     const auto [p, q] = openingPieces(rnd);
     uncover(p);
@@ -278,7 +278,7 @@ Edit Game::keyPress(QChar c) { return acceptingInput() ? field_.keyPress(c) : Ed
 
 Edit Game::typeLetter(int code)
 {
-    if (!acceptingInput() || !hangman::isAsciiLetter(QChar(char16_t(code))))
+    if (!acceptingInput() || !single::isAsciiLetter(QChar(char16_t(code))))
         return Edit::Ignored;
     return field_.type(QChar(char16_t(code)));
 }

@@ -3,7 +3,7 @@
 // the score and verdicts, and the flow of a game of ten puzzles as one state
 // the window renders. The window owns the timers, the pictures and the
 // sounds, and routes every change to the answer field through this model.
-#include "games/single/hangman_rules.h"
+#include "games/single/single_rules.h"
 
 #include <QString>
 #include <bitset>

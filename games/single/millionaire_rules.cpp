@@ -1,32 +1,7 @@
 #include "games/single/millionaire_rules.h"
 
-#include "core/draws.h"
-
-#include "core/catalogue.h"
-
 #include <algorithm>
 
-namespace single {
-
-int drawBelow(int n, const Rnd& rnd) { return draws::below(n, rnd); }
-
-int drawAvoiding(int n, const Rnd& rnd, const std::function<bool(int)>& taken)
-{
-    return draws::fitting(n, rnd, [&](int v) { return !taken(v); });
-}
-
-int drawTopic(int lastTopicIndex, const Rnd& rnd)
-{
-    return drawAvoiding(catalogue::TopicCount, rnd, [lastTopicIndex](int t) { return t == lastTopicIndex; });
-}
-
-QString topicKey(int topicIndex)
-{
-    // The British caption names the same key as any other caption of the entry.
-    return catalogue::keyFor(topicIndex, catalogue::caption(topicIndex, false));
-}
-
-} // namespace single
 
 namespace millionaire {
 namespace {

@@ -4,38 +4,11 @@
 // the window renders. The window owns the timers and the sounds; each of its
 // clicks, keys and timer ticks calls one operation here and then draws what
 // the state says.
-//
-// Also the draws the three single-player games share (a random topic other
-// than the last one, and a bounded redraw).
+#include "games/single/single_rules.h"
+
 #include <QString>
 #include <array>
 #include <functional>
-
-namespace single {
-
-// A uniform number in [0, 1), as the program's random source gives it.
-using Rnd = std::function<double()>;
-
-// Sound effects the single-player games ask the window to play (only when
-// sound effects are on). Word and letter recordings are the window's own.
-enum class Effect { None, DingDong, Error, Success, Laugh, Uhu };
-
-// The integer part of n x rnd(), kept within 0..n-1 (draws::below).
-int drawBelow(int n, const Rnd& rnd);
-
-// A value below n that is not taken, drawn as every game draws
-// (draws::fitting: bounded, so a scripted source cannot hang a game). -1 when
-// every value is taken (no draw is made).
-int drawAvoiding(int n, const Rnd& rnd, const std::function<bool(int)>& taken);
-
-// A built-in topic index 0..77 other than the last one's.
-int drawTopic(int lastTopicIndex, const Rnd& rnd);
-
-// The word-list key of topic index 0..77 (the key the chooser's entry names,
-// whatever its caption says).
-QString topicKey(int topicIndex);
-
-} // namespace single
 
 namespace millionaire {
 

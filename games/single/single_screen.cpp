@@ -5,7 +5,7 @@
 #include "core/topic_loader.h"
 #include "core/translation.h"
 #include "core/variant.h"
-#include "games/single/hangman_rules.h"
+#include "games/single/single_rules.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/random.h"
@@ -159,7 +159,7 @@ void SingleScreen::playEffect(single::Effect effect)
 QString SingleScreen::topicDisplayName()
 {
     const Shared& s = shared();
-    return hangman::topicName(s.CurrentTopic, s.UsEnglish);
+    return single::topicName(s.CurrentTopic, s.UsEnglish);
 }
 
 void SingleScreen::applyGameLanguage(int language)

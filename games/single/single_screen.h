@@ -10,7 +10,7 @@
 // Leaving forgets the topic in play: a topic game asks for its own again, and
 // the menu's variant switch finds no topic to reload.
 #include "games/game_frame.h"
-#include "games/single/millionaire_rules.h"
+#include "games/single/single_rules.h"
 
 #include <QPoint>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The computer's move in Three in a Row: complete its own line, block the
 // other player's (Intermediate and Expert), fixed openings (Expert), else a
 // random free cell.
-#include "games/topic/connections_rules.h"
+#include "games/topic/connections_board.h"
 
 namespace connections {
 

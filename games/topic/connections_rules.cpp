@@ -1,33 +1,12 @@
 #include "games/topic/connections_rules.h"
 
 #include "core/draws.h"
-
 #include "games/topic/connections_computer.h"
 #include "setup/name_rules.h"
 
 #include <algorithm>
 
 namespace connections {
-
-int lineOwner(const Board& board)
-{
-    int owner = Free;
-    for (const Line& line : Lines)
-        for (int player : {PlayerOne, PlayerTwo})
-            if (board[line.a] == player && board[line.b] == player && board[line.c] == player)
-                owner = player;
-    return owner;
-}
-
-int outcome(const Board& board, int moveNumber)
-{
-    const int owner = lineOwner(board);
-    if (owner != Free)
-        return owner;
-    return moveNumber == FullBoardMoveNumber ? NoOne : 0;
-}
-
-int drawUntil(const Rnd& rnd, const std::function<bool(int)>& accept) { return draws::fitting(Cells, rnd, accept); }
 
 Order drawOrder(const Rnd& rnd)
 {

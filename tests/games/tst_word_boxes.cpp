@@ -6,7 +6,8 @@
 #include "games/topic/guessing.h"
 #include "games/topic/memory.h"
 #include "games/topic/snap.h"
-#include "games/topic/word_boxes.h"
+#include "games/single/single_word_boxes.h"
+#include "games/topic/topic_word_boxes.h"
 #include "platform/controls.h"
 #include "core/windows.h"
 #include "platform/twips.h"
@@ -19,9 +20,12 @@
 namespace {
 const wordboxes::Box& box(const QString& name)
 {
-    for (const wordboxes::Box& b : wordboxes::all())
+    for (const wordboxes::Box& b : wordboxes::topicGameBoxes())
         if (QString::fromUtf8(b.name) == name)
             return b;
+    for (const wordboxes::Box* b : {&wordboxes::hangmanWordLine(), &wordboxes::jigsawAnswerField()})
+        if (QString::fromUtf8(b->name) == name)
+            return *b;
     qFatal("no box %s", qPrintable(name));
 }
 

@@ -6,8 +6,13 @@ the graph of includes between top-level folders (each folder below games/,
 such as games/topic and games/single, counts on its own; a file at the root,
 such as main.cpp, counts as a folder of its own), prints it, and fails when
 
-  * the folders include each other in a cycle, or
-  * core/ includes anything from a window folder.
+  * the folders include each other in a cycle,
+  * two units include each other in a cycle (a unit is a header with its
+    source, e.g. menus/help.h and menus/help.cpp: a cycle of units is a pair
+    of files that cannot be understood, or tested, one without the other),
+  * core/ includes anything from a window folder, or
+  * games/single/ includes anything from games/topic/ (the two families share
+    only what lies in games/ itself).
 
 Usage: include_graph.py [ROOT]    (ROOT defaults to the repository)
 Exit status: 0 when the structure holds, 1 when it does not, 2 on bad usage.
@@ -87,6 +92,27 @@ def resolve(root, including, target):
         if not os.path.isabs(path) and not path.startswith("..") and os.path.isfile(os.path.join(root, path)):
             return path.replace(os.sep, "/")
     return None
+
+
+def unit_of(relpath):
+    """The unit a file belongs to: its path without the suffix, so a header
+    and its source count as one."""
+    return os.path.splitext(relpath)[0]
+
+
+def unit_edges(root):
+    """Includes between units: unit -> the set of units it includes."""
+    edges = defaultdict(set)
+    for rel in sources(root):
+        with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
+            for line in f:
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                target = resolve(root, rel, m.group(1))
+                if target is not None and unit_of(target) != unit_of(rel):
+                    edges[unit_of(rel)].add(unit_of(target))
+    return edges
 
 
 class Include:
@@ -209,6 +235,23 @@ def check(root, out=sys.stdout):
             for inc in by_edge[(a, b)]:
                 print("    %s" % inc, file=out)
 
+    units = unit_edges(root)
+    unit_nodes = set(units) | {b for targets in units.values() for b in targets}
+    for component in strongly_connected(unit_nodes, units):
+        failures += 1
+        cycle = shortest_cycle(component[0], set(component), units)
+        print("\nCycle between files: %s" % " -> ".join(cycle), file=out)
+        if len(component) > len(cycle) - 1:
+            print("  (units caught in it together: %s)" % ", ".join(component), file=out)
+
+    across = [inc for inc in includes
+              if inc.source_folder == "games/single" and inc.target_folder == "games/topic"]
+    if across:
+        failures += 1
+        print("\ngames/single includes games/topic (what both share belongs in games/):", file=out)
+        for inc in across:
+            print("  %s" % inc, file=out)
+
     into_windows = [inc for inc in includes
                     if inc.source_folder == "core" and is_window_folder(inc.target_folder)]
     if into_windows:
@@ -220,7 +263,8 @@ def check(root, out=sys.stdout):
     if failures:
         print("\nFAILED: the folders' include structure is broken (see above).", file=out)
         return 1
-    print("\nOK: no cycle between folders, and core/ includes no window folder.", file=out)
+    print("\nOK: no cycle between folders or files, core/ includes no window folder, and "
+          "games/single includes nothing of games/topic.", file=out)
     return 0
 
 

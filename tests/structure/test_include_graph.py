@@ -112,6 +112,39 @@ class IncludeGraphTest(unittest.TestCase):
         self.assertNotIn('"platform/timer.h"   (', out)
         self.assertIn("FAILED", out)
 
+    def test_files_that_include_each_other_fail_even_inside_one_folder(self):
+        code, out = self.run_on({
+            "menus/help.h": [],
+            "menus/help.cpp": ["menus/help.h", "menus/tables.h"],
+            "menus/tables.h": [],
+            "menus/tables.cpp": ["menus/tables.h", "menus/menu.h"],
+            "menus/menu.h": [],
+            "menus/menu.cpp": ["menus/menu.h", "help.h"],
+        })
+        self.assertEqual(code, 1, out)
+        self.assertNotIn("Cycle between folders", out)
+        self.assertIn("Cycle between files: menus/help -> menus/tables -> menus/menu -> menus/help", out)
+
+        # A header and its own source are one unit, never a cycle.
+        code, out = self.run_on({
+            "menus/help.h": [],
+            "menus/help.cpp": ["menus/help.h", "menus/tables.h"],
+            "menus/tables.h": [],
+            "menus/tables.cpp": ["tables.h", "../core/shared.h"],
+            "core/shared.h": [],
+        })
+        self.assertEqual(code, 0, out)
+
+    def test_the_single_player_games_include_nothing_of_the_topic_games(self):
+        code, out = self.run_on({
+            "games/single/hangman.cpp": ["games/topic/word_boxes.h", "games/frame.h"],
+            "games/topic/word_boxes.h": [],
+            "games/frame.h": [],
+        })
+        self.assertEqual(code, 1, out)
+        self.assertNotIn("Cycle", out)
+        self.assertIn('games/single/hangman.cpp:2: #include "games/topic/word_boxes.h"', out)
+
     def test_tests_build_folders_and_generated_files_are_not_read(self):
         code, out = self.run_on({
             "core/shared.h": [],

@@ -1,4 +1,3 @@
-#include "platform/sound_player.h"
 #include "platform/audio_out_player.h"
 
 #include "platform/sound_server.h"

@@ -4,15 +4,18 @@
 // checker of word files measure a word the same way. A word fits a box when
 // the box shows it whole; a longer one is cut off at both ends.
 //
-// The topic games pick their sizes by the rules of their own models; the
-// single-player games' rows follow their windows (Hangman's word line and
-// Jigsaw's answer field), so those windows can take their sizes from here.
+// Each family of games lists its own boxes (games/topic, games/single): the
+// topic games pick their sizes by the rules of their own models, and the
+// single-player windows take their sizes from their rows. The checker of
+// own word files measures against the topic games' boxes, the only ones an
+// own word file reaches.
 #include <QFont>
 #include <QString>
-#include <span>
-#include <vector>
 
 namespace wordboxes {
+
+// A white word box with a one-pixel frame keeps this many pixels beside its text.
+constexpr int FramedSidePx = 2;
 
 struct Box {
     const char* name;    // as a player knows it: "Three in a Row's word boxes"
@@ -31,16 +34,7 @@ struct Box {
     bool fits(const QString& word, bool capitals) const { return textPx(word, capitals) <= roomPx(); }
 };
 
-// Fastfinger's cards, Three in a Row's word boxes, the word viewer of the four
-// topic games (Matchmaker's only word box), Guess what!'s answer field,
-// Hangman's word line and Jigsaw's answer field.
-const std::vector<Box>& all();
-
-// The boxes of the four topic games: the only games an own word file reaches.
-std::span<const Box> topicGames();
-
-// The single-player windows' own rows, which size their words from here.
-const Box& hangmanWordLine();
-const Box& jigsawAnswerField();
+// What a box shows of a word when it shows the word as it is.
+inline QString itself(const QString& word) { return word; }
 
 } // namespace wordboxes
