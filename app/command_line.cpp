@@ -24,12 +24,14 @@ Without options, starts the games.
     it reports everything the program would refuse the file for (too few or
     too many entries, pictures missing or not JPEG) and everything a game
     would miss (recordings missing, not WAV, silent or in a form that cannot
-    be played; blank or repeated entries; characters that cannot be shown;
-    words too long for a game's boxes, measured in the program's own fonts),
-    one line a problem with the entry number and the word, then a summary.
+    be played; blank or repeated entries; lines split by a comma; characters
+    that cannot be shown or have no capital letter; words too long for a
+    game's boxes, measured in the program's own fonts), one line a problem
+    with the entry number and the word, then a summary.
     The entries are counted from 0, as the pictures and recordings are named.
-    Exit status: 0 when every file loads and plays in every game, 1 when one
-    loads with warnings, 2 when one is refused (or no file was named).
+    Exit status: 0 when every file loads and plays in the four topic games,
+    1 when one loads with warnings, 2 when one is refused (or no file was
+    named).
 
 --help
     Shows this text.

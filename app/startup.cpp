@@ -7,9 +7,12 @@
 #include "menus/language_box.h"
 #include "menus/menu.h"
 #include "platform/controls.h"
+#include "platform/message_box.h"
 #include "platform/modal_host.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+
+#include <QFileInfo>
 
 QString withTrailingSlash(const QString& folder)
 {
@@ -23,12 +26,24 @@ void StartRoutine(const QString& programFolder)
     variant::applyFolders();
     s.RecorderOpen = false;
 
+    // The user hears once in a run that the settings cannot be kept.
+    preferences::setFailureNotice([](const QString& why) {
+        ui::messageBox(QStringLiteral("  Settings cannot be saved in %1 (%2). Your choices last until the program ends. ")
+                           .arg(QFileInfo(preferences::path()).absolutePath(), why));
+    });
     if (preferences::read() == preferences::ReadResult::CannotOpen) {
-        LanguageBox& question = Windows::get<LanguageBox>();
-        question.Timer1->start();
-        ModalHost::exec(&question);
-        s.RecorderOpen = false;
-        preferences::write(); // a store that cannot be written only loses the answer for next time
+        QString why;
+        if (preferences::writable(&why)) {
+            LanguageBox& question = Windows::get<LanguageBox>();
+            question.Timer1->start();
+            ModalHost::exec(&question);
+            s.RecorderOpen = false;
+            preferences::write(); // a failure is told, and only loses the answer for next time
+        } else {
+            // The answer could not be kept, and the question would come back
+            // at every start: British English, and the reason, instead.
+            preferences::noticeFailure(why);
+        }
     }
 
     s.setStartingValues();

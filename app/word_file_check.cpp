@@ -89,6 +89,13 @@ QString kindOf(const QMimeType& type)
 
 QMimeType typeOf(const QString& path) { return QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent); }
 
+// "two", "three" ... as a teacher would write a small count.
+QString countWord(int n)
+{
+    static const char* const words[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+    return n >= 0 && n <= 10 ? QString::fromLatin1(words[n]) : QString::number(n);
+}
+
 class Checker {
 public:
     explicit Checker(Report& r) : r_(r) {}
@@ -111,27 +118,44 @@ public:
         r_.read = true;
         r_.encoding = file.encoding;
         r_.entries = int(file.entries.size());
-        if (refusal == ownfile::Refusal::TooFew)
+        r_.stopped = refusal == ownfile::Refusal::TooMany || refusal == ownfile::Refusal::TooLarge;
+        for (const QString& entry : file.entries)
+            for (char32_t c : entry.toUcs4())
+                if (c > 127 && !r_.beyondAscii.contains(QString::fromUcs4(&c, 1)))
+                    r_.beyondAscii += QString::fromUcs4(&c, 1);
+        const int words = ownfile::wordsIn(file);
+        if (refusal == ownfile::Refusal::TooFew && words == r_.entries)
             refuse(QStringLiteral("only %1 %2: a word file needs at least %3")
                        .arg(r_.entries).arg(r_.entries == 1 ? "entry" : "entries").arg(ownfile::MinEntries));
+        else if (refusal == ownfile::Refusal::TooFew)
+            refuse(QStringLiteral("only %1 of the %2 entries %3 not blank: a word file needs at least %4 words")
+                       .arg(words).arg(r_.entries).arg(words == 1 ? "is" : "are").arg(ownfile::MinEntries));
         if (refusal == ownfile::Refusal::TooMany)
-            refuse(QStringLiteral("%1 entries: a word file may hold at most %2").arg(r_.entries).arg(ownfile::MaxEntries));
+            refuse(QStringLiteral("more than %1 entries: a word file may hold at most %1").arg(ownfile::MaxEntries));
+        if (refusal == ownfile::Refusal::TooLarge)
+            refuse(QStringLiteral("larger than %1 MB: a list of %2 words is a few kilobytes")
+                       .arg(ownfile::MaxFileBytes >> 20).arg(ownfile::MaxEntries));
+        // Past a limit nothing more is read; of a file too large no entry is
+        // looked at (one of them may be megabytes long).
+        const int checked = refusal == ownfile::Refusal::TooLarge ? 0 : std::min(r_.entries, ownfile::MaxEntries);
 
         place_ = ownfile::split(full);
         for (const QString& name : QDir(place_.folder).entryList(QDir::Files))
             folderNames_.insert(name.toLower(), name);
-        std::vector<bool> recorded(file.entries.size());
-        for (int n = 0; n < r_.entries; ++n)
+        std::vector<bool> recorded(static_cast<std::size_t>(checked));
+        for (int n = 0; n < checked; ++n)
             recorded[n] = QFileInfo::exists(sounds::ownWord(place_.folder, place_.name, n));
         const bool anyRecording = std::find(recorded.begin(), recorded.end(), true) != recorded.end();
-        if (!anyRecording && r_.entries > 0)
+        if (!anyRecording && checked > 0)
             warn(-1, {}, QStringLiteral("no recordings beside it (%1 to %2): every word is silent")
                              .arg(quoted(place_.name + QStringLiteral("0.wav")),
-                                  quoted(place_.name + QString::number(r_.entries - 1) + QStringLiteral(".wav"))));
+                                  quoted(place_.name + QString::number(checked - 1) + QStringLiteral(".wav"))));
 
         QHash<QString, int> firstOf;
-        for (int n = 0; n < r_.entries; ++n) {
+        for (int n = 0; n < checked; ++n) {
             const QString& word = file.entries[n];
+            if (n == 0 || file.lines[n] != file.lines[n - 1])
+                checkLine(file, n);
             checkPicture(n, word);
             if (anyRecording)
                 checkRecording(n, word, recorded[n]);
@@ -148,6 +172,22 @@ private:
     }
     void warn(int entry, const QString& word, const QString& text) { r_.problems << Problem{false, entry, word, text}; }
 
+    // A comma splits a line into entries, and every later entry, picture and
+    // recording number moves on by one: said on the line, where it happened.
+    void checkLine(const ownfile::WordFile& file, int first)
+    {
+        QStringList words;
+        for (int n = first; n < r_.entries && file.lines[n] == file.lines[first]; ++n)
+            words << QLatin1Char('\'') + printable(file.entries[n]) + QLatin1Char('\'');
+        if (words.size() < 2)
+            return;
+        const QString last = words.takeLast();
+        warn(first, file.entries[first], QStringLiteral("line %1 holds a comma: it gives %2 entries, %3 and %4")
+                                             .arg(file.lines[first])
+                                             .arg(countWord(int(words.size()) + 1), words.join(QStringLiteral(", ")), last));
+        r_.problems.last().ofLine = true;
+    }
+
     void checkPicture(int n, const QString& word)
     {
         const QString path = ownfile::picturePath(place_, n);
@@ -159,8 +199,19 @@ private:
                                                 : QStringLiteral(": there is %1, but letter case counts").arg(quoted(near));
             return refuse(QStringLiteral("picture %1 is missing%2").arg(quoted(name), hint) + whenDrawn, n, word);
         }
-        if (!picture::load(path).isNull())
+        const picture::Reading loaded = picture::read(path);
+        if (loaded.fault == picture::Fault::None) {
+            QFile f(path);
+            const uchar* bytes = f.open(QIODevice::ReadOnly) ? f.map(0, f.size()) : nullptr;
+            if (bytes && picture::cutShort(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), f.size())))
+                warn(n, word, QStringLiteral("picture %1 is cut short: the file ends before the picture does, "
+                                             "and a game shows the missing part grey").arg(quoted(name)));
             return;
+        }
+        if (loaded.fault == picture::Fault::TooLarge)
+            return refuse(QStringLiteral("picture %1 is too large (%2 x %3 pixels): save it smaller; "
+                                         "the games show it at 250 x 180").arg(quoted(name))
+                              .arg(loaded.size.width()).arg(loaded.size.height()) + whenDrawn, n, word);
         const QMimeType type = typeOf(path);
         const QString what = type.name() == QLatin1String("image/jpeg")
                                  ? QStringLiteral("picture %1 is a damaged JPEG picture").arg(quoted(name))
@@ -174,11 +225,19 @@ private:
         const QString name = quoted(QFileInfo(path).fileName());
         if (!present)
             return warn(n, word, QStringLiteral("recording %1 is missing: the word is silent").arg(name));
-        QFile f(path);
-        if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
-            return warn(n, word, QStringLiteral("recording %1 cannot be read").arg(name));
-        const soundfile::Reading sound = soundfile::read(f.readAll());
+        const soundfile::Reading sound = soundfile::readFile(path);
         switch (sound.fault) {
+        case soundfile::Fault::CannotOpen:
+            return warn(n, word, QStringLiteral("recording %1 cannot be read").arg(name));
+        case soundfile::Fault::TooLong:
+            return warn(n, word, QStringLiteral("recording %1 holds more than %2 seconds of sound: the program "
+                                                "leaves it silent; keep only the word")
+                                     .arg(name).arg(soundfile::MaxSeconds));
+        case soundfile::Fault::NoFormat:
+            return warn(n, word, QStringLiteral("recording %1 is damaged: its header gives %2 Hz and %3 %4; "
+                                                "record the word again")
+                                     .arg(name).arg(sound.pcm.sampleRate).arg(sound.pcm.channels)
+                                     .arg(sound.pcm.channels == 1 ? "channel" : "channels"));
         case soundfile::Fault::NotWav:
             return warn(n, word, QStringLiteral("recording %1 is not a WAV file: it is %2").arg(name, kindOf(typeOf(path))));
         case soundfile::Fault::Unreadable:
@@ -215,8 +274,19 @@ private:
         if (!bad.isEmpty())
             warn(n, word, QStringLiteral("%1 cannot be shown").arg(bad.join(QStringLiteral(", "))));
 
+        const QString small = wordforms::withoutCapital(shown);
+        if (!small.isEmpty()) {
+            QStringList letters;
+            for (char32_t c : small.toUcs4())
+                letters << quoted(QString::fromUcs4(&c, 1));
+            warn(n, word, QStringLiteral("with capital letters on, the games show %1: %2 %3 no capital of %4 own")
+                              .arg(quoted(printable(capital)), letters.join(QStringLiteral(", ")),
+                                   letters.size() == 1 ? "has" : "have", letters.size() == 1 ? "its" : "their"));
+        }
+
+        // Own words reach the four topic games only, never Hangman or Jigsaw.
         QStringList tooLong;
-        for (const wordboxes::Box& box : wordboxes::all()) {
+        for (const wordboxes::Box& box : wordboxes::topicGames()) {
             if (!box.fits(shown, false))
                 tooLong << QString::fromUtf8(box.name);
             else if (!box.fits(capital, true))
@@ -253,18 +323,36 @@ Report check(const QString& path)
 QStringList lines(const Report& report)
 {
     QStringList out;
-    if (report.read)
-        out << QStringLiteral("%1: %2 %3, read as %4")
-                   .arg(report.path)
-                   .arg(report.entries)
-                   .arg(report.entries == 1 ? "entry" : "entries")
-                   .arg(report.encoding == fields::Encoding::Utf8 ? "UTF-8" : "Windows-1252");
-    else
+    if (report.read) {
+        QString head = report.path + QStringLiteral(": %1 %2%3")
+                                         .arg(report.entries)
+                                         .arg(report.entries == 1 ? "entry" : "entries")
+                                         .arg(report.stopped ? QStringLiteral(" (reading stopped there)") : QString());
+        // What the text format means for a teacher: which letters came through.
+        if (report.encoding != fields::Encoding::Windows1252) {
+            head += QStringLiteral(", saved as %1: letters of every alphabet read as written").arg(fields::nameOf(report.encoding));
+        } else if (!report.beyondAscii.isEmpty()) {
+            constexpr int Listed = 12;
+            const QList<uint> codes = report.beyondAscii.toUcs4();
+            QStringList letters;
+            for (qsizetype i = 0; i < std::min<qsizetype>(codes.size(), Listed); ++i) {
+                const char32_t c = codes[i];
+                letters << QLatin1Char('"') + printable(QString::fromUcs4(&c, 1)) + QLatin1Char('"');
+            }
+            if (codes.size() > Listed)
+                letters << QStringLiteral("...");
+            head += QStringLiteral(", saved as Western European text (\"ANSI\"); its letters beyond A to Z read as %1: "
+                                   "if one is not the letter typed, save the file as UTF-8")
+                        .arg(letters.join(QStringLiteral(", ")));
+        }
+        out << head;
+    } else {
         out << report.path + QLatin1Char(':');
+    }
     int refusing = 0, warnings = 0;
     for (const Problem& p : report.problems) {
         (p.refuses ? refusing : warnings) += 1;
-        const QString where = p.entry < 0 ? QString()
+        const QString where = p.entry < 0 || p.ofLine ? QString()
                                           : QStringLiteral("entry %1 \"%2\": ").arg(p.entry).arg(printable(p.word));
         out << QStringLiteral("  ") + where + p.text;
     }
@@ -273,7 +361,7 @@ QStringList lines(const Report& report)
     };
     switch (report.verdict()) {
     case Verdict::Plays:
-        out << report.path + QStringLiteral(": loads and plays in every game");
+        out << report.path + QStringLiteral(": loads and plays in Fastfinger, Three in a Row, Matchmaker and Guess what!");
         break;
     case Verdict::Warnings:
         out << report.path + QStringLiteral(": loads, with ") + count(warnings, "warning", "warnings");

@@ -22,13 +22,16 @@ struct Problem {
     int entry = -1;       // the entry number; -1 for the file as a whole
     QString word;         // the entry as written
     QString text;         // what is wrong
+    bool ofLine = false;  // about the line the entry starts, which the text names
 };
 
 struct Report {
     QString path;
     bool read = false; // the entries could be read
     fields::Encoding encoding = fields::Encoding::Windows1252;
-    int entries = 0;
+    int entries = 0;         // entries read
+    bool stopped = false;    // reading stopped at a limit, before the end of the file
+    QString beyondAscii;     // the characters above code 127 in the entries, each once, in order
     QList<Problem> problems; // in entry order, the file's own first
     Verdict verdict() const;
 };

@@ -33,6 +33,13 @@ QString decodeWordFile(const QByteArray& bytes, Encoding* readAs)
 {
     Encoding unused;
     Encoding& as = readAs ? *readAs : unused;
+    const bool littleEndian = bytes.startsWith("\xFF\xFE"), bigEndian = bytes.startsWith("\xFE\xFF");
+    if (littleEndian || bigEndian) {
+        as = littleEndian ? Encoding::Utf16LE : Encoding::Utf16BE;
+        QStringDecoder utf16(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        return utf16(bytes.mid(2));
+    }
     as = Encoding::Utf8;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -47,6 +54,17 @@ QString decodeWordFile(const QByteArray& bytes, Encoding* readAs)
     }
     as = Encoding::Windows1252;
     return decode1252(bytes);
+}
+
+QString nameOf(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Windows1252: return QStringLiteral("Windows-1252");
+    case Encoding::Utf8: return QStringLiteral("UTF-8");
+    case Encoding::Utf16LE: return QStringLiteral("UTF-16 (little-endian)");
+    case Encoding::Utf16BE: return QStringLiteral("UTF-16 (big-endian)");
+    }
+    return {};
 }
 
 Reader::Reader(QString text) : text_(std::move(text)) {}
@@ -83,10 +101,12 @@ QString Reader::next()
             ++pos_;
         } else if (text_[pos_] == u'\r') {
             ++pos_;
+            ++line_;
             if (pos_ < n && text_[pos_] == u'\n')
                 ++pos_;
         } else if (text_[pos_] == u'\n') {
             ++pos_;
+            ++line_;
         }
     }
     return field;

@@ -20,9 +20,13 @@ namespace fields {
 // lists and the default for own word files; a file that starts with a UTF-8
 // byte-order mark, or whose bytes above 127 all form valid UTF-8, is read as
 // UTF-8 instead (a file saved on Linux, where "café" would otherwise turn
-// into "cafÃ©").
-enum class Encoding { Windows1252, Utf8 };
+// into "cafÃ©"). A file that starts with a UTF-16 byte-order mark, in either
+// byte order, is read as UTF-16 (what Windows' editors call "Unicode"): read
+// byte by byte it would be every other character a NUL.
+enum class Encoding { Windows1252, Utf8, Utf16LE, Utf16BE };
 QString decodeWordFile(const QByteArray& bytes, Encoding* readAs = nullptr);
+// The encoding's name as a teacher's editor calls it: "UTF-16 (little-endian)".
+QString nameOf(Encoding encoding);
 
 // Plain Windows-1252 to Unicode; the five undefined codes map to the control
 // characters of the same number.
@@ -35,10 +39,13 @@ public:
     bool atEnd() const { return pos_ >= text_.size(); }
     // The next field; an empty string at the end.
     QString next();
+    // The line, counted from 1, that the next field starts on.
+    int line() const { return line_; }
 
 private:
     QString text_;
     qsizetype pos_ = 0;
+    int line_ = 1;
 };
 
 } // namespace fields

@@ -1,5 +1,6 @@
 #include "core/own_file_loader.h"
 
+#include "core/draws.h"
 #include "core/dummy.h"
 #include "core/own_file_path.h"
 #include "core/shared.h"
@@ -24,8 +25,8 @@ bool loadOwnFile()
 {
     Shared& s = shared();
 
-    // Every entry, as the checker of word files reads them; the first 101
-    // are kept, as many as the shared state holds.
+    // The entries, as the checker of word files reads them; reading stops at
+    // the 102nd, and the first 101 are kept, as many as the shared state holds.
     const WordFile wordFile = readWordFile(s.WordFilePath);
     const Refusal refused = refusal(wordFile);
     if (refused == Refusal::Unreadable)
@@ -36,14 +37,15 @@ bool loadOwnFile()
     if (refused != Refusal::None)
         return fail(InvalidFile);
 
-    // Nine different entry numbers; the same word standing twice in the file
-    // may still be drawn twice.
+    // Nine different entry numbers, none of them a blank entry; the same word
+    // standing twice in the file may still be drawn twice.
     Random::Randomize();
     for (int k = 0; k < 9; ++k) {
-        int r;
-        do
-            r = Random::below(s.OwnFileEntryCount);
-        while (std::find(s.PictureNumbers.begin(), s.PictureNumbers.begin() + k, r) != s.PictureNumbers.begin() + k);
+        const auto taken = [&](int n) {
+            return std::find(s.PictureNumbers.begin(), s.PictureNumbers.begin() + k, n) != s.PictureNumbers.begin() + k;
+        };
+        const int r = draws::fitting(s.OwnFileEntryCount, &Random::Rnd,
+                                     [&](int n) { return !taken(n) && !blank(s.OwnFileLines[n]); });
         s.TopicWords[k] = s.OwnFileLines[r];
         s.PictureNumbers[k] = std::int16_t(r);
         s.SoundNumbers[k] = std::int16_t(r);

@@ -1,7 +1,11 @@
 #include "core/own_file_rules.h"
 
+#include "core/word_forms.h"
+
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace ownfile {
 
@@ -12,14 +16,26 @@ WordFile readWordFile(const QString& path)
     // A folder or a pipe named .txt is no word list (and a pipe would block).
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return out;
-    const QByteArray bytes = file.readAll();
+    // One byte more than the bound tells a file past it from one just at it.
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return out;
     out.readable = true;
-    fields::Reader reader(fields::decodeWordFile(bytes, &out.encoding));
-    while (!reader.atEnd())
+    const bool cut = bytes.size() > MaxFileBytes;
+    fields::Reader reader(fields::decodeWordFile(cut ? bytes.left(MaxFileBytes) : bytes, &out.encoding));
+    while (!reader.atEnd() && out.entries.size() <= MaxEntries) {
+        out.lines << reader.line();
         out.entries << reader.next();
+    }
+    out.tooLarge = cut && out.entries.size() <= MaxEntries;
     return out;
+}
+
+bool blank(const QString& entry) { return wordforms::shown(entry).trimmed().isEmpty(); }
+
+int wordsIn(const WordFile& file)
+{
+    return int(std::count_if(file.entries.begin(), file.entries.end(), [](const QString& e) { return !blank(e); }));
 }
 
 Refusal refusal(const WordFile& file)
@@ -28,7 +44,9 @@ Refusal refusal(const WordFile& file)
         return Refusal::Unreadable;
     if (file.entries.size() > MaxEntries)
         return Refusal::TooMany;
-    if (file.entries.size() < MinEntries)
+    if (file.tooLarge)
+        return Refusal::TooLarge;
+    if (wordsIn(file) < MinEntries)
         return Refusal::TooFew;
     return Refusal::None;
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 namespace preferences {
@@ -44,8 +45,12 @@ ReadResult read()
     QFile file(path());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return ReadResult::CannotOpen;
+    const QByteArray bytes = file.read(MaxBytes + 1);
+    if (bytes.size() > MaxBytes)
+        qWarning("Pindlewick: the preferences file %s is larger than %d bytes; only its start was read",
+                 qPrintable(path()), int(MaxBytes));
     Shared& s = shared();
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(bytes.left(MaxBytes)).split(QLatin1Char('\n'));
     // A value that cannot be read keeps its current value; reading goes on.
     const QString first = lines.value(0).trimmed();
     const QString second = lines.value(1).trimmed();
@@ -57,16 +62,69 @@ ReadResult read()
 bool write()
 {
     const QString file = path();
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        noticeFailure(QStringLiteral("the folder cannot be made"));
         return false;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
+    }
     const Shared& s = shared();
     const QByteArray text = QByteArrayLiteral("UsEnglish=") + (s.UsEnglish ? "1" : "0") + "\n"
                           + QByteArrayLiteral("RecorderOpen=") + (s.RecorderOpen ? "1" : "0") + "\n";
-    out.write(text);
-    return out.commit();
+    QSaveFile out(file);
+    // Unbuffered: Qt 6.4's QSaveFile notices only failed writes, not a
+    // buffer that fails to flush on commit, and would then put an empty
+    // file in place of the old one (a full disk lost the stored variant).
+    // The length written and the flush are checked as well.
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(text) == text.size() && out.flush()
+              && out.error() == QFileDevice::NoError;
+    const QString why = out.errorString();
+    if (ok)
+        ok = out.commit();
+    else
+        out.cancelWriting();
+    if (!ok)
+        noticeFailure(why.isEmpty() ? out.errorString() : why);
+    return ok;
+}
+
+bool writable(QString* why)
+{
+    const QString folder = QFileInfo(path()).absolutePath();
+    QString reason;
+    if (!QDir().mkpath(folder)) {
+        reason = QStringLiteral("the folder cannot be made");
+    } else {
+        // Tried for real: permissions say nothing of a read-only mount.
+        QTemporaryFile probe(folder + QStringLiteral("/.probe-XXXXXX"));
+        if (!probe.open())
+            reason = probe.errorString();
+    }
+    if (why)
+        *why = reason;
+    return reason.isEmpty();
+}
+
+namespace {
+struct Notice {
+    std::function<void(const QString&)> tell;
+    bool told = false;
+};
+Notice& notice()
+{
+    static Notice n;
+    return n;
+}
+} // namespace
+
+void setFailureNotice(std::function<void(const QString& why)> tell) { notice() = Notice{std::move(tell), false}; }
+
+void noticeFailure(const QString& why)
+{
+    Notice& n = notice();
+    if (n.told || !n.tell)
+        return;
+    n.told = true;
+    n.tell(why);
 }
 
 } // namespace preferences

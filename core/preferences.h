@@ -3,6 +3,7 @@
 // file in the user's configuration folder, written whole and atomically
 // whenever either changes.
 #include <QString>
+#include <functional>
 
 namespace preferences {
 
@@ -12,14 +13,31 @@ enum class ReadResult {
     CannotOpen,      // no store: the first run
 };
 
+// The store holds two short lines; reading stops after this many bytes, so a
+// huge file in its place cannot hold up the start.
+constexpr qint64 MaxBytes = 4096;
+
 // The store's file.
 QString path();
 
 // Fills UsEnglish and RecorderOpen of the shared state from the store.
 ReadResult read();
 
-// Stores both current values. False when the store cannot be written; the
-// program goes on with its values for this run.
+// Stores both current values. False when the store cannot be written: the
+// old store stays as it was, and the program goes on with its values for
+// this run.
 bool write();
+
+// Whether the store's folder takes a file at all (it may be read-only, or
+// its place taken): asking the first-run question is of no use when the
+// answer cannot be kept. The reason when it does not.
+bool writable(QString* why = nullptr);
+
+// Whoever tells the user that the settings cannot be saved: called with the
+// reason on the first failure of a run only (a full disk would otherwise
+// raise a message at every click of a flag). Installing it starts a new run.
+void setFailureNotice(std::function<void(const QString& why)> tell);
+// Tells it now, unless it was told before in this run.
+void noticeFailure(const QString& why);
 
 } // namespace preferences

@@ -39,7 +39,7 @@ and Options change their speed.)page",
 "Matchmaker"
 
 Eighteen boxes hide nine pairs of pictures. Take turns to open two
-boxes; each picture says its word as it appears.
+boxes; as each picture appears, you hear its word.
 
 Two boxes with the same picture are a pair: you score a point, the
 boxes take your colour and you have another go. If the pictures differ,
@@ -81,15 +81,15 @@ for a harder game, and show a keyboard on the screen.)page",
 "Millionaire"
 
 The computer picks a picture from one of the 78 topics and offers
-four words to choose from. Click the word that names the picture.
+four words to choose from. Click the word that names the picture, or
+press 1 or 2 for the top row and 3 or 4 for the bottom row.
 
 Every right answer takes you one step up the money ladder, from
 £100 at the bottom all the way to the top. Answer all fifteen
-questions correctly and you will win £1 miilion (only pretend !)
+questions correctly and you will win £1 million (only pretend !)
 
 One wrong answer ends the game, and you keep the money you had
-reached. There is no audience to ask and no friend to phone: it is all
-up to you!)page",
+reached. There is no audience to ask and no friend to phone!)page",
     // 6
     R"page(
 "Hangman"
@@ -109,8 +109,8 @@ word. Options choose capital or small letters.)page",
 "Jigsaw"
 
 Name the picture while as little of it as possible can be seen! A
-picture from one of the 78 topics, chosen at random, is hidden under
-twelve jigsaw pieces, and two are taken away. Type its word and press
+random picture from one of the 78 topics is hidden under twelve jigsaw
+pieces, two of which are already removed. Type its word and press
 Enter: each wrong guess takes away one more piece. The first guess
 scores 10 points, the second 9, and so on. A game has ten pictures.
 
@@ -121,39 +121,40 @@ Bleeps, cheers, etc. can be turned off (and on) by clicking here:)page",
 Creating your own user files:
 
 The first four games can be played with your own words and pictures.
-Keep your files together in a folder of your own, for example in your
-home folder.
+Keep your files together in a folder of your own.
 
-Write a plain text file (with any text editor) with nine words, one word
-on each line, and save it with a name ending in ".txt". The name is
-used to find the pictures and sounds of the words: for "Filename.txt"
-they are all called "Filename" with a number.
+Write a plain text file (with any text editor) of nine words or more,
+one word on each line, and save it with a name ending in ".txt". Each
+line counts as a word, even a blank one, and a comma splits a line into
+two. The name is used to find the pictures and sounds of the words:
+for "Filename.txt" they are all called "Filename" with a number.
 
-A list may hold up to 101 words; each game then takes nine of them
-at random.)page",
+A list may hold up to 101 words. Nine are drawn at random when you
+open the file, and the games keep them until you choose words again.)page",
     // 9
     R"page(
 Next come the pictures: one for each word, in the same folder as the
 text file. Make them JPEG pictures of 250 x 180 pixels.
 
-Name each picture after the text file, adding the number of its word
-and counting from 0 at the top of the list: "Filename0.jpg" for the first
+Name each picture after the text file, adding the number of its word,
+counted from 0 at the top of the list: "Filename0.jpg" for the first
 word, "Filename1.jpg" for the second, and so on up to "Filename8.jpg".
-A longer list needs a picture for every word.
+A longer list needs a picture for every word. A blank line and each
+word after a comma have a number of their own.
 
 Write the names exactly as the text file is named: capital and small
 letters count, so "filename0.jpg" is not found for "Filename.txt".)page",
     // 10
     R"page(
-If you like, add a recording of each word: WAV sound files named in
-the same way, "Filename0.wav" to "Filename8.wav". A word without one
-is simply silent. You can also regroup the program's own pictures and
-recordings into new sets: copy them from its folders Pictures and
-Sounds into yours and rename them.
+If you like, add a recording of each word: WAV files named the same
+way, "Filename0.wav" and so on; a word without one is silent. You can
+also regroup the program's own pictures and recordings into new sets:
+copy them from its folders Pictures and Sounds and rename them.
 
 To play, start one of the first four games, click "Other" at the end of
-the topic list and open your text file. A missing picture gives
-"Picture(s) not found !", a list of fewer than nine words "Invalid file !".
+the topic list and open your text file. "Picture(s) not found !" means
+that a picture of one of the nine words drawn is missing or unreadable;
+"Invalid file !" means fewer than 9 or more than 101 words.
 
 Before a lesson, "pindlewick --check Filename.txt" typed in a terminal
 lists every missing or faulty picture or recording and every word too
@@ -182,21 +183,21 @@ au hasard.)page",
 
 Deux cartes, chacune une image avec son mot, sont distribuées tour à
 tour à gauche et à droite. Chaque joueur a sa propre touche, une
-lettre choisie avec les noms.
+lettre choisie en même temps que les noms.
 
 Chacun commence avec 25 points, et chaque nouvelle carte met un
 point dans le pot. Quand les deux cartes sont pareilles, soyez le
 premier à appuyer sur votre touche : le pot est à vous ! Si vous
 appuyez quand elles diffèrent, le pot va à l'autre joueur.
 
-Celui qui a les 50 points gagne. Pause arrête les cartes un moment, et
-Options règle leur vitesse.)page",
+Celui qui réunit les 50 points gagne. Pause arrête les cartes un
+moment, et Options règle leur vitesse.)page",
     // 2
     R"page(
 "Matchmaker"
 
 Dix-huit cases cachent neuf paires d'images. À tour de rôle, ouvrez
-deux cases ; chaque image dit son mot en apparaissant.
+deux cases ; chaque fois qu'une image apparaît, on entend son mot.
 
 Deux cases avec la même image forment une paire : vous marquez
 un point, les cases prennent votre couleur et vous rejouez. Si les
@@ -204,7 +205,8 @@ images diffèrent, elles sont recouvertes et c'est au tour de l'autre
 joueur.
 
 Quand les neuf paires sont trouvées, le joueur qui en a le plus gagne.
-Le niveau de l'ordinateur décide de sa mémoire des cases déjà vues.)page",
+Plus le niveau de l'ordinateur est élevé, mieux il se souvient des
+cases déjà vues.)page",
     // 3
     R"page(
 "Three in a row"
@@ -218,33 +220,34 @@ Le premier qui aligne trois carrés (en ligne, en colonne ou en
 diagonale) gagne. Si les neuf sont pris sans alignement, personne ne
 gagne.
 
-Un mot utilisé quitte la liste. Pour le garder, choisissez « Keep used
-words » dans Options.)page",
+Un mot utilisé quitte la liste. Pour garder les mots utilisés, choisissez
+« Keep used words » dans Options.)page",
     // 4
     R"page(
 "Guess what!"
 
-Les neuf images arrivent une à une, dans un ordre au hasard,
+Les neuf images arrivent une à une, dans un ordre aléatoire,
 cachées derrière un point d'interrogation. Le joueur dont c'est le tour
 tape le mot de l'image cachée et appuie sur Entrée. Si le mot
 commence par « a » ou « an », ce début est déjà écrit.
 
 L'image est alors découverte et le mot prononcé. Une bonne réponse
-vaut un point ; une image mal nommée revient plus tard. Appuyez sur
+vaut un point ; une image mal nommée revient plus tard. Cliquez sur
 Next pour le tour suivant.
 
-Le joueur qui a le plus de points gagne. Options peut cacher la liste
-des mots, pour corser le jeu, et afficher un clavier à l'écran.)page",
+Le joueur qui a le plus de points gagne. Dans Options, on peut cacher
+la liste des mots, pour corser le jeu, et afficher un clavier à l'écran.)page",
     // 5
     R"page(
 "Millionaire"
 
 L'ordinateur choisit une image dans l'un des 78 thèmes et propose
-quatre mots. Cliquez sur le mot qui correspond à l'image.
+quatre mots. Cliquez sur le mot qui correspond à l'image, ou appuyez
+sur 1 ou 2 pour la rangée du haut, sur 3 ou 4 pour celle du bas.
 
 Chaque bonne réponse vous fait monter d'une marche sur l'échelle
-des gains, à partir de 100 £. Répondez juste aux quinze questions et
-vous gagnez un million de livres (pour de faux !).
+des gains, à partir de 100 £. Répondez correctement aux quinze
+questions et vous gagnez un million de livres (pour de faux !).
 
 Une seule erreur termine la partie, et vous gardez la somme atteinte.
 Pas de public à consulter, pas d'ami à appeler : tout dépend de vous !)page",
@@ -257,64 +260,67 @@ Vous voyez le nom du thème et un tiret pour chaque lettre du mot.
 
 Devinez les lettres en cliquant dessus ou en les tapant ; chaque lettre
 est prononcée. Une bonne lettre s'inscrit partout où elle figure dans le
-mot. Une mauvaise complète le dessin, et à la huitième le pendu est
-complet.
+mot. Chaque mauvaise lettre ajoute un élément au dessin ; à la
+huitième, le pendu est complet et la partie est perdue.
 
 Trouvez le mot entier pour gagner. Vous voyez ensuite l'image et
-entendez le mot. Options choisit les majuscules ou les minuscules.)page",
+entendez le mot. Dans Options, choisissez majuscules ou minuscules.)page",
     // 7
     R"page(
 "Jigsaw"
 
-Nommez l'image quand on en voit le moins possible ! Une image
-prise au hasard dans l'un des 78 thèmes est cachée sous douze
-pièces de puzzle, dont deux sont retirées. Tapez son mot et appuyez
-sur Entrée : chaque erreur retire une pièce de plus. Trouvée du
-premier coup, l'image vaut 10 points, du deuxième 9, et ainsi de suite.
-Une partie compte dix images.)page",
+Nommez l'image quand on en voit le moins possible ! Une image prise
+au hasard dans l'un des 78 thèmes est cachée sous douze pièces de
+puzzle, dont deux déjà enlevées. Tapez son mot et appuyez sur Entrée :
+chaque erreur enlève une pièce de plus. Trouvée du premier coup,
+l'image vaut 10 points, du deuxième 9, etc. Une partie a dix images.
+
+Les bips, les bravos, etc. se coupent (et se remettent) en cliquant sur
+la case « Sound Effects » ci-dessous :)page",
     // 8
     R"page(
-Comment créer vos propres fichiers:
+Comment créer vos propres fichiers :
 
 Les quatre premiers jeux peuvent se jouer avec vos propres mots et
-images. Rangez vos fichiers dans un dossier à vous, par exemple dans
-votre dossier personnel.
+images. Rangez vos fichiers ensemble dans un dossier à vous.
 
-Écrivez un fichier de texte simple (avec n'importe quel éditeur) de
-neuf mots, un par ligne, et enregistrez-le sous un nom finissant par
-« .txt ». Ce nom sert à trouver les images et les sons des mots : pour
-« Filename.txt », ils s'appellent tous « Filename » suivi d'un numéro.
+Écrivez un fichier texte simple (avec n'importe quel éditeur) d'au
+moins neuf mots, un par ligne, et donnez-lui un nom finissant par
+« .txt ». Chaque ligne compte pour un mot, même vide, et une virgule
+coupe une ligne en deux. Le nom sert à trouver images et sons : pour
+« Filename.txt », ils s'appellent « Filename » suivi d'un numéro.
 
-Une liste peut compter jusqu'à 101 mots ; chaque partie en prend
-alors neuf au hasard.)page",
+Une liste peut compter jusqu'à 101 mots : neuf sont tirés au hasard à
+l'ouverture du fichier, et les jeux les gardent jusqu'au prochain choix.)page",
     // 9
     R"page(
 Viennent ensuite les images : une pour chaque mot, dans le même
-dossier que le fichier de texte, au format JPEG, de 250 x 180 pixels.
+dossier que le fichier texte, au format JPEG, de 250 x 180 pixels.
 
-Donnez à chaque image le nom du fichier de texte suivi du numéro
-de son mot, en comptant à partir de 0 en haut de la liste :
+Donnez à chaque image le nom du fichier texte suivi du numéro de
+son mot, en comptant à partir de 0 en haut de la liste :
 « Filename0.jpg » pour le premier mot, « Filename1.jpg » pour le
 deuxième, et ainsi de suite jusqu'à « Filename8.jpg ». Une liste plus
-longue demande une image par mot.
+longue demande une image par mot. Une ligne vide et chaque mot
+après une virgule ont aussi leur numéro.
 
-Écrivez les noms exactement comme celui du fichier de texte :
+Écrivez les noms exactement comme celui du fichier texte :
 majuscules et minuscules comptent.)page",
     // 10
     R"page(
-Si vous le souhaitez, ajoutez l'enregistrement de chaque mot : des
-fichiers son WAV nommés de la même façon, « Filename0.wav » à
-« Filename8.wav ». Un mot sans enregistrement reste muet. Vous
-pouvez aussi regrouper les images et les sons du programme en
-nouvelles séries : copiez-les depuis ses dossiers Pictures et Sounds
-dans le vôtre, puis renommez-les.
+Si vous le souhaitez, ajoutez un enregistrement par mot : des fichiers
+WAV nommés de la même façon, « Filename0.wav », etc. ; sans lui, le
+mot reste muet. Vous pouvez aussi reprendre les images et les sons du
+programme : copiez-les de Pictures et Sounds, puis renommez-les.
 
 Pour jouer, lancez l'un des quatre premiers jeux, cliquez sur « Other »
-à la fin de la liste des thèmes et ouvrez votre fichier de texte.
+à la fin de la liste des thèmes et ouvrez votre fichier texte.
+« Picture(s) not found ! » : une image des neuf mots tirés manque ou
+est illisible. « Invalid file ! » : moins de 9 ou plus de 101 mots.
 
-Avant la classe, « pindlewick --check Filename.txt » tapé dans un
-terminal signale, avec son numéro, chaque image ou enregistrement
-manquant ou défectueux et chaque mot trop long pour un jeu.)page",
+Avant le cours, « pindlewick --check Filename.txt » tapé dans un
+terminal signale chaque image ou enregistrement manquant ou
+défectueux et chaque mot trop long pour un jeu, avec son numéro.)page",
 };
 
 const char* const German[AboutPage] = {
@@ -339,26 +345,27 @@ und Wörter zufällig aus.)page",
 
 Zwei Karten, jede ein Bild mit seinem Wort, werden abwechselnd links
 und rechts ausgeteilt. Jeder Spieler hat eine eigene Buchstabentaste,
-die er mit seinem Namen wählt.
+die zusammen mit den Namen festgelegt wird.
 
 Beide beginnen mit 25 Punkten, und jede neue Karte legt einen Punkt
-in den Topf. Zeigen beide Karten dasselbe Wort, drücken Sie schnell
-Ihre Taste: Der Topf gehört Ihnen! Drücken Sie bei verschiedenen
-Karten, geht der Topf an den anderen Spieler.
+in den Topf. Zeigen beide Karten dasselbe Wort, gewinnt den Topf, wer
+als Erster seine Taste drückt. Wer drückt, wenn die Karten
+verschieden sind, verliert den Topf an den anderen Spieler.
 
 Wer alle 50 Punkte hat, gewinnt. Pause hält die Karten kurz an, und
-unter Options stellen Sie ihr Tempo ein.)page",
+unter Options lässt sich ihr Tempo einstellen.)page",
     // 2
     R"page(
 "Matchmaker"
 
 Achtzehn Kästchen verbergen neun Bilderpaare. Abwechselnd öffnen
-die Spieler zwei Kästchen; jedes Bild sagt beim Aufdecken sein Wort.
+die Spieler zwei Kästchen; beim Aufdecken ist das Wort jedes Bildes
+zu hören.
 
-Zwei Kästchen mit demselben Bild sind ein Paar: Sie bekommen einen
-Punkt, die Kästchen nehmen Ihre Farbe an, und Sie sind noch einmal
-dran. Sind die Bilder verschieden, werden sie wieder verdeckt, und der
-andere Spieler ist an der Reihe.
+Zwei Kästchen mit demselben Bild sind ein Paar: Der Spieler bekommt
+einen Punkt, die Kästchen nehmen seine Farbe an, und er ist noch
+einmal dran. Sind die Bilder verschieden, werden sie wieder verdeckt,
+und der andere Spieler ist an der Reihe.
 
 Sind alle neun Paare gefunden, gewinnt, wer mehr Paare hat. Die
 Stufe des Computers bestimmt, wie gut er sich Kästchen merkt.)page",
@@ -374,8 +381,8 @@ Feld in der eigenen Farbe, Blau oder Rot.
 Wer zuerst drei Felder in einer Reihe hat (waagerecht, senkrecht oder
 schräg), gewinnt. Sind alle neun ohne Reihe vergeben, gewinnt keiner.
 
-Ein benutztes Wort verschwindet aus der Liste. Soll es bleiben, wählen
-Sie „Keep used words“ unter Options.)page",
+Ein benutztes Wort verschwindet aus der Liste. Soll es bleiben, lässt
+sich unter Options „Keep used words“ wählen.)page",
     // 4
     R"page(
 "Guess what!"
@@ -383,21 +390,21 @@ Sie „Keep used words“ unter Options.)page",
 Die neun Bilder kommen einzeln und in zufälliger Reihenfolge,
 versteckt hinter einem Fragezeichen. Wer dran ist, tippt das Wort zum
 versteckten Bild und drückt die Eingabetaste. Beginnt das Wort mit
-„a“ oder „an“, steht das schon da.
+„a“ oder „an“, ist dieser Teil schon eingetragen.
 
 Dann wird das Bild aufgedeckt und das Wort gesprochen. Eine
 richtige Antwort gibt einen Punkt; ein falsch benanntes Bild kommt
-später wieder. Next führt zum nächsten Zug.
+später wieder. Ein Klick auf Next führt zum nächsten Zug.
 
 Wer mehr Punkte hat, gewinnt. Unter Options lässt sich die Wortliste
-ausblenden (schwerer!) und eine Bildschirmtastatur zeigen.)page",
+ausblenden (schwerer!) und eine Bildschirmtastatur einblenden.)page",
     // 5
     R"page(
 "Millionaire"
 
 Der Computer wählt ein Bild aus einem der 78 Themen und bietet
-vier Wörter zur Auswahl an. Klicken Sie auf das Wort, das zum Bild
-passt.
+vier Wörter an. Klicken Sie auf das Wort, das zum Bild passt, oder
+drücken Sie 1 oder 2 für die obere Reihe, 3 oder 4 für die untere.
 
 Jede richtige Antwort bringt Sie eine Stufe höher auf der Gewinnleiter,
 beginnend bei 100 £. Beantworten Sie alle fünfzehn Fragen richtig,
@@ -418,33 +425,36 @@ gesprochen. Ein richtiger erscheint überall, wo er im Wort vorkommt,
 ein falscher ergänzt die Zeichnung. Beim achten falschen hängt das
 Männchen.
 
-Wer das ganze Wort findet, gewinnt. Danach sehen Sie das Bild und
-hören das Wort. Options wählt Groß- oder Kleinbuchstaben.)page",
+Finden Sie das ganze Wort, haben Sie gewonnen. Danach sehen Sie das
+Bild und hören das Wort. Unter Options wählen Sie Groß- oder
+Kleinbuchstaben.)page",
     // 7
     R"page(
 "Jigsaw"
 
 Nennen Sie das Bild, solange möglichst wenig davon zu sehen ist! Ein
 zufälliges Bild aus einem der 78 Themen liegt unter zwölf Puzzleteilen,
-zwei davon sind schon weggenommen. Tippen Sie sein Wort und
-drücken Sie die Eingabetaste: Jeder falsche Versuch nimmt ein
-weiteres Teil weg. Der erste Versuch bringt 10 Punkte, der zweite 9 und
-so weiter. Ein Spiel hat zehn Bilder.)page",
+zwei davon sind schon entfernt. Tippen Sie sein Wort und drücken Sie
+die Eingabetaste: Jeder falsche Versuch nimmt ein weiteres Teil weg.
+Der erste Versuch bringt 10 Punkte, der zweite 9 und so weiter. Ein
+Spiel hat zehn Bilder.
+
+Pieptöne, Jubel usw. schaltet das Kästchen „Sound Effects“ aus und ein:)page",
     // 8
     R"page(
-Wie man seine eigene Dateien erstellt:
+Wie man seine eigenen Dateien erstellt:
 
 Die ersten vier Spiele lassen sich mit eigenen Wörtern und Bildern
-spielen. Legen Sie Ihre Dateien in einen eigenen Ordner, etwa in
-Ihrem persönlichen Ordner.
+spielen. Legen Sie Ihre Dateien zusammen in einem eigenen Ordner ab.
 
 Schreiben Sie mit einem beliebigen Editor eine reine Textdatei mit
-neun Wörtern, eines pro Zeile, und speichern Sie sie mit der Endung
-„.txt“. Über ihren Namen findet das Programm Bilder und Töne: Zu
-„Filename.txt“ heißen sie alle „Filename“ mit einer Nummer.
+mindestens neun Wörtern, eines pro Zeile, und der Endung „.txt“. Jede
+Zeile zählt als Wort, auch eine leere, und ein Komma teilt eine Zeile
+in zwei. Über den Dateinamen findet das Programm Bilder und
+Aufnahmen: Zu „Filename.txt“ heißen sie „Filename“ mit einer Nummer.
 
-Eine Liste darf bis zu 101 Wörter haben; jedes Spiel nimmt dann neun
-davon zufällig.)page",
+Eine Liste darf bis zu 101 Wörter haben. Neun davon werden beim
+Öffnen der Datei zufällig gezogen und bleiben, bis Sie neue wählen.)page",
     // 9
     R"page(
 Nun die Bilder: eines für jedes Wort, im selben Ordner wie die
@@ -453,25 +463,26 @@ Textdatei, als JPEG-Bilder von 250 x 180 Pixeln.
 Benennen Sie jedes Bild nach der Textdatei, mit der Nummer seines
 Wortes, gezählt ab 0 oben in der Liste: „Filename0.jpg“ für das erste
 Wort, „Filename1.jpg“ für das zweite und so weiter bis „Filename8.jpg“.
-Eine längere Liste braucht für jedes Wort ein Bild.
+Eine längere Liste braucht für jedes Wort ein Bild. Auch eine leere
+Zeile und jedes Wort nach einem Komma haben eine eigene Nummer.
 
 Schreiben Sie die Namen genau wie den der Textdatei: Groß- und
 Kleinschreibung zählt.)page",
     // 10
     R"page(
 Wenn Sie möchten, fügen Sie für jedes Wort eine Aufnahme hinzu:
-WAV-Dateien, genauso benannt, „Filename0.wav“ bis „Filename8.wav“.
-Ein Wort ohne Aufnahme bleibt einfach stumm. Sie können auch die
-Bilder und Aufnahmen des Programms zu neuen Sammlungen
-zusammenstellen: Kopieren Sie sie aus seinen Ordnern Pictures und
-Sounds in Ihren Ordner und benennen Sie sie um.
+WAV-Dateien, genauso benannt („Filename0.wav“ usw.). Ohne Aufnahme
+bleibt ein Wort stumm. Bilder und Aufnahmen des Programms dürfen
+Sie aus seinen Ordnern Pictures und Sounds kopieren und umbenennen.
 
 Zum Spielen starten Sie eines der ersten vier Spiele, klicken am Ende
 der Themenliste auf „Other“ und öffnen Ihre Textdatei.
+„Picture(s) not found !“: Ein Bild der gezogenen Wörter fehlt.
+„Invalid file !“: Die Liste hat weniger als 9 oder mehr als 101 Wörter.
 
 Vor dem Unterricht meldet „pindlewick --check Filename.txt“ im
-Terminal jedes fehlende oder fehlerhafte Bild, jede solche Aufnahme
-und jedes für ein Spiel zu lange Wort mit seiner Nummer.)page",
+Terminal mit Nummer jedes fehlende oder fehlerhafte Bild, jede
+fehlende oder fehlerhafte Aufnahme und jedes zu lange Wort.)page",
 };
 
 QStringList split(const char* page) { return QString::fromUtf8(page).split(QLatin1Char('\n')); }

@@ -274,9 +274,9 @@ void Menu::Command4_Click() { Help::open(); }
 
 void Menu::applyLanguageTable(int language)
 {
-    Command1->setToolTip(inLanguage({" Sortir ", " Beenden ", " Koniec "}, language));
+    Command1->setToolTip(inLanguage({" Quitter ", " Beenden ", " Koniec "}, language));
     Command4->setToolTip(inLanguage({" Aide ", " Anleitung ", " Instrukcja "}, language));
-    Command9->setToolTip(inLanguage({" Musique branchée/éteinte ", " Musik an/aus ", " Muzyka tak/nie? "}, language));
+    Command9->setToolTip(inLanguage({" Musique activée/désactivée ", " Musik an/aus ", " Muzyka tak/nie? "}, language));
 }
 
 void Menu::Command9_Click()

@@ -90,13 +90,13 @@ struct PanelText {
 };
 const PanelText UsedWordsText = {
     " Hide used words", " Keep used words",
-    {" Cacher les mots utilisés ", " Gebrauchten Wörter verstecken ", ""},
-    {" Retenir les mots utilisés ", " Gebrauchten Wörter zeigen ", ""},
+    {" Cacher les mots utilisés ", " Benutzte Wörter ausblenden ", ""},
+    {" Garder les mots utilisés ", " Benutzte Wörter behalten ", ""},
 };
 const PanelText ShowWordsText = {
     " Show words", " Hide words",
-    {" Montrer les mots ", " Die Wörter zeigen ", ""},
-    {" Cacher les mots ", " Die Wörter verstecken ", " Ukryj wyrazy "},
+    {" Montrer les mots ", " Wörter einblenden ", ""},
+    {" Cacher les mots ", " Wörter ausblenden ", " Ukryj wyrazy "},
 };
 const QString HideWordsCaption = QStringLiteral(" Hide words");
 
@@ -315,15 +315,15 @@ void Options::applyLanguageTable(int language)
         Translation text;
     };
     const Row rows[] = {
-        {Command2, {" Abandon ", " Abbrechen ", " Anuluj "}},
+        {Command2, {" Annuler ", " Abbrechen ", " Anuluj "}},
         {Frame1, {" Niveau de difficulté ", " Schwierigkeitsniveau ", ""}},
-        {Frame2, {" Vitesse ", " Geschwingigkeit ", " Szybkie "}},
+        {Frame2, {" Vitesse ", " Geschwindigkeit ", " Szybkość "}},
         {Option1, {" Novice ", " Anfänger ", ""}},
-        {Option2, {" Moyen ", " Mittelmäßig ", ""}},
-        {Option3, {" Expert ", " Experte ", " Znawca "}},
+        {Option2, {" Moyen ", " Fortgeschrittener ", ""}},
+        {Option3, {" Expert ", " Experte ", " Ekspert "}},
         {Option6, {" Majuscules ", " Großbuchstaben ", ""}},
         {Option7, {" Minuscules ", " Kleinbuchstaben ", ""}},
-        {Check3, {" Montrer le clavier ", " Tastatur zeigen ", ""}},
+        {Check3, {" Montrer le clavier ", " Tastatur einblenden ", ""}},
         {Label1, {" Lentement ", " Langsam ", " Powoli "}},
         {Label2, {" Rapidement ", " Schnell ", " Szybko "}},
     };

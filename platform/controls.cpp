@@ -15,13 +15,33 @@ PictureBox::PictureBox(QWidget* parent, const QColor& back) : QWidget(parent), b
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QImage PictureBox::keptPart(const QImage& image) const
+{
+    // A photo from a camera is over 100 MB decoded, and a box holds its
+    // picture for as long as the window lives. Only what the box can show is
+    // kept: the visible corner of a picture shown at its own size, or twice
+    // the box's pixels of a stretched one (sharp still on a screen of twice
+    // the density). A picture up to twice that is kept as it is, untouched.
+    const QWidget* within = fit_ == Fit::Centred ? parentWidget() : this;
+    if (image.isNull() || !within || within->size().isEmpty())
+        return image;
+    const qreal ratio = fit_ == Fit::Stretched ? 2 * devicePixelRatioF() : image.devicePixelRatio();
+    const QSize room = (QSizeF(within->size()) * ratio).toSize();
+    if (image.width() <= 2 * room.width() && image.height() <= 2 * room.height())
+        return image;
+    const QSize kept = image.size().boundedTo(room);
+    if (fit_ == Fit::Stretched)
+        return image.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.copy(QRect(QPoint(0, 0), kept));
+}
+
 void PictureBox::setPicture(const QImage& image)
 {
-    picture_ = image;
+    picture_ = keptPart(image);
     if (fit_ == Fit::Centred) {
         // The size it shows at: a picture drawn for a high-density screen
         // has more pixels than that.
-        const QSize shown = image.deviceIndependentSize().toSize();
+        const QSize shown = picture_.deviceIndependentSize().toSize();
         const int w = tw::fromPx(shown.width()), h = tw::fromPx(shown.height());
         const int roomW = parentWidget() ? tw::width(parentWidget()) : w;
         const int roomH = parentWidget() ? tw::height(parentWidget()) : h;

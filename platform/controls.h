@@ -39,6 +39,8 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
 
 private:
+    QImage keptPart(const QImage& image) const;
+
     QImage picture_;
     QColor back_;
     Fit fit_ = Fit::AsIs;

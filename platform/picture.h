@@ -1,11 +1,30 @@
 #pragma once
 // The one picture loader: JPEG, BMP and GIF files, recognised by their content.
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace picture {
 
 // The decoded picture, or a null image when the file is missing or cannot be decoded.
 QImage load(const QString& path);
+
+enum class Fault {
+    None,
+    Missing,  // no regular file at the path
+    TooLarge, // a picture, but of more pixels than the decoder takes on
+    Damaged,  // no picture the decoder can read
+};
+struct Reading {
+    QImage image;
+    Fault fault = Fault::None;
+    QSize size; // as the file gives it, also when it is too large to decode
+};
+// The picture, or why there is none.
+Reading read(const QString& path);
+
+// A JPEG file image whose data ends before the picture's end marker (a
+// download or a copy cut off): it still decodes, with the missing part grey.
+bool cutShort(const QByteArray& file);
 
 } // namespace picture

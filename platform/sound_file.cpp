@@ -2,8 +2,11 @@
 
 #include <sndfile.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -56,6 +59,19 @@ bool isWaveForm(const QByteArray& file)
            && file.mid(8, 4) == "WAVE";
 }
 
+// Where the bytes of a WAV file come from: a file image in memory, or a file
+// read a piece at a time, so that a huge file is never read whole.
+struct Source {
+    qint64 size = 0;
+    std::function<QByteArray(qint64 at, qint64 length)> bytes;
+};
+
+struct Rebuilt {
+    QByteArray image;    // the file image libsndfile reads
+    bool tooLong = false; // the samples pass MaxDataBytes and were not read
+    int channels = -1, rate = -1; // as "fmt " gives them, -1 without one
+};
+
 // libsndfile parses every chunk of a WAV file, and a metadata chunk whose
 // inner sizes wrap around (a LIST in a file of 194 bytes was enough) keeps it
 // looping for minutes. The sound needs only its format and its samples, so
@@ -63,44 +79,75 @@ bool isWaveForm(const QByteArray& file)
 // "ds64", then "data"), each lying within the file, before libsndfile reads
 // it. A data chunk whose length was never written (0: a recorder stopped
 // before it could), or which runs past the end, holds the rest of the file.
-QByteArray soundChunksOnly(const QByteArray& file)
+// Samples past MaxDataBytes are not read at all.
+Rebuilt soundChunksOnly(const Source& file)
 {
-    const bool bigEndian = file.startsWith("RIFX");
-    const bool rf64 = file.startsWith("RF64");
-    const auto get32 = [&](qsizetype at) {
-        return bigEndian ? qFromBigEndian<quint32>(file.constData() + at) : qFromLittleEndian<quint32>(file.constData() + at);
+    Rebuilt r;
+    const QByteArray head = file.bytes(0, 12);
+    const bool bigEndian = head.startsWith("RIFX");
+    const bool rf64 = head.startsWith("RF64");
+    const auto get32 = [&](const char* at) {
+        return bigEndian ? qFromBigEndian<quint32>(at) : qFromLittleEndian<quint32>(at);
     };
-    QByteArray out = file.left(12);
+    const auto get16 = [&](const char* at) {
+        return bigEndian ? qFromBigEndian<quint16>(at) : qFromLittleEndian<quint16>(at);
+    };
+    QByteArray& out = r.image;
+    out = head;
     const auto set32 = [&](qsizetype at, quint32 v) {
         bigEndian ? qToBigEndian(v, out.data() + at) : qToLittleEndian(v, out.data() + at);
     };
-    qsizetype pos = 12;
-    while (pos + 8 <= file.size()) {
-        const QByteArray id = file.mid(pos, 4);
-        const quint32 size = get32(pos + 4);
-        const qsizetype rest = file.size() - pos - 8;
+    // A real file has a handful of chunks; a file of nothing but tiny ones
+    // would otherwise be walked eight bytes at a time.
+    constexpr int MaxChunks = 4096;
+    qint64 pos = 12;
+    for (int chunks = 0; pos + 8 <= file.size && chunks < MaxChunks; ++chunks) {
+        const QByteArray header = file.bytes(pos, 8);
+        if (header.size() < 8)
+            break;
+        const QByteArray id = header.left(4);
+        const quint32 size = get32(header.constData() + 4);
+        const qint64 rest = file.size - pos - 8;
         if (id == "data") {
             // In RF64 the real length is in "ds64" and this one says so.
             const bool elsewhere = rf64 && size == 0xFFFFFFFF;
-            const qsizetype kept = !elsewhere && (size == 0 || size > rest) ? std::min<qsizetype>(rest, 0x7FFFFFFF)
-                                                                            : std::min<qsizetype>(rest, size);
-            out += file.mid(pos, 8);
+            const qint64 kept = !elsewhere && (size == 0 || size > rest) ? std::min<qint64>(rest, 0x7FFFFFFF)
+                                                                          : std::min<qint64>(rest, size);
+            if (kept > MaxDataBytes) {
+                r.tooLong = true;
+                return r;
+            }
+            out += header;
             if (!elsewhere)
                 set32(out.size() - 4, quint32(kept));
-            out += file.mid(pos + 8, kept);
+            out += file.bytes(pos + 8, kept);
             break;
         }
         // Nothing after a chunk that claims more than the file holds can be trusted.
         if (size > rest)
             break;
-        const qsizetype whole = 8 + qsizetype(size) + (size & 1);
-        if (id == "fmt " || id == "fact" || id == "ds64")
-            out += file.mid(pos, whole);
+        const qint64 whole = 8 + qint64(size) + (size & 1);
+        if (id == "fmt " || id == "fact" || id == "ds64") {
+            // These hold a few dozen bytes; a huge one is no format.
+            if (size > 1 << 16)
+                break;
+            const QByteArray chunk = file.bytes(pos, whole);
+            if (id == "fmt " && chunk.size() >= 16) {
+                r.channels = get16(chunk.constData() + 10);
+                r.rate = int(std::min<quint32>(get32(chunk.constData() + 12), 0x7FFFFFFF));
+            }
+            out += chunk;
+        }
         pos += whole;
     }
     if (!rf64)
         set32(4, quint32(out.size() - 8));
-    return out;
+    return r;
+}
+
+Source inMemory(const QByteArray& file)
+{
+    return {file.size(), [&file](qint64 at, qint64 length) { return file.mid(at, length); }};
 }
 
 QString encodingName(int format)
@@ -152,16 +199,18 @@ bool wide(int format)
     }
 }
 
+// At most maxFrames frames; one more tells a sound longer than that.
 template <typename T, typename ReadFrames>
-QByteArray readAll(SNDFILE* sf, int channels, ReadFrames readFrames)
+QByteArray readAll(SNDFILE* sf, int channels, sf_count_t maxFrames, ReadFrames readFrames)
 {
     constexpr sf_count_t Block = 4096;
     std::vector<T> block(std::size_t(Block * channels));
     QByteArray out;
-    for (;;) {
-        const sf_count_t n = readFrames(sf, block.data(), Block);
+    for (sf_count_t total = 0; total <= maxFrames;) {
+        const sf_count_t n = readFrames(sf, block.data(), std::min(Block, maxFrames + 1 - total));
         if (n <= 0)
             break;
+        total += n;
         out.append(reinterpret_cast<const char*>(block.data()), qsizetype(n * channels * sf_count_t(sizeof(T))));
     }
     return out;
@@ -204,14 +253,27 @@ double Pcm::peak() const
     return top;
 }
 
-Reading read(const QByteArray& file)
+namespace {
+Reading readFrom(const Source& file)
 {
     Reading r;
-    if (!isWaveForm(file)) {
+    if (!isWaveForm(file.bytes(0, 12))) {
         r.fault = Fault::NotWav;
         return r;
     }
-    Memory mem{soundChunksOnly(file), 0};
+    const Rebuilt rebuilt = soundChunksOnly(file);
+    r.pcm.sampleRate = std::max(rebuilt.rate, 0);
+    r.pcm.channels = std::max(rebuilt.channels, 0);
+    if (rebuilt.tooLong) {
+        r.fault = Fault::TooLong;
+        return r;
+    }
+    if (rebuilt.rate == 0 || rebuilt.channels == 0) {
+        // libsndfile would only say it cannot open the file.
+        r.fault = Fault::NoFormat;
+        return r;
+    }
+    Memory mem{rebuilt.image, 0};
     SF_VIRTUAL_IO io = memoryIo();
     SF_INFO info{};
     SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &mem);
@@ -229,21 +291,51 @@ Reading read(const QByteArray& file)
     r.bits = bitsOf(info.format);
     r.pcm.sampleRate = info.samplerate;
     r.pcm.channels = info.channels;
-    if (wide(info.format)) {
-        r.pcm.sample = Sample::Float;
-        r.pcm.data = readAll<float>(sf, info.channels, sf_readf_float);
-    } else {
-        r.pcm.sample = Sample::Int16;
-        r.pcm.data = readAll<short>(sf, info.channels, sf_readf_short);
+    if (info.channels <= 0 || info.samplerate <= 0) {
+        sf_close(sf);
+        r.fault = Fault::NoFormat;
+        return r;
     }
+    // A compressed encoding packs many seconds into few bytes: the length
+    // is bounded again in frames, and in the bytes they take decoded.
+    r.pcm.sample = wide(info.format) ? Sample::Float : Sample::Int16;
+    const sf_count_t frameBytes = sf_count_t(info.channels) * r.pcm.bytesPerSample();
+    const sf_count_t maxFrames = std::min<sf_count_t>(sf_count_t(MaxSeconds) * info.samplerate, MaxDataBytes / frameBytes);
+    if (info.frames > maxFrames && info.frames != SF_COUNT_MAX) {
+        sf_close(sf);
+        r.fault = Fault::TooLong;
+        return r;
+    }
+    if (r.pcm.sample == Sample::Float)
+        r.pcm.data = readAll<float>(sf, info.channels, maxFrames, sf_readf_float);
+    else
+        r.pcm.data = readAll<short>(sf, info.channels, maxFrames, sf_readf_short);
     sf_close(sf);
-    if (info.channels <= 0 || info.samplerate <= 0)
-        r.fault = Fault::Unreadable;
+    if (r.pcm.frames() > maxFrames)
+        r.fault = Fault::TooLong;
     else if (r.pcm.data.isEmpty())
         r.fault = Fault::NoSound;
     if (r.fault != Fault::None)
-        r.pcm = {};
+        r.pcm.data.clear();
     return r;
+}
+} // namespace
+
+Reading read(const QByteArray& file) { return readFrom(inMemory(file)); }
+
+Reading readFile(const QString& path)
+{
+    QFile f(path);
+    // Only a regular file: reading a pipe would wait for a writer.
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+        Reading r;
+        r.fault = Fault::CannotOpen;
+        return r;
+    }
+    const Source source{f.size(), [&f](qint64 at, qint64 length) {
+                            return f.seek(at) ? f.read(length) : QByteArray();
+                        }};
+    return readFrom(source);
 }
 
 std::optional<Pcm> decode(const QByteArray& file)

@@ -25,22 +25,37 @@ struct Pcm {
     double peak() const;
 };
 
+// How much sound is read at most. Every sound the program plays is short: a
+// word's recording lasts a second or two, the menu's music (the longest) is
+// started again every 46.1 s. A file past the bound is a wrong file (a song,
+// an hour of a lesson) and stays silent: reading half an hour of sound froze
+// the viewer for seconds each time the word came up, and held a gigabyte.
+// 64 MB of samples is a minute of 96 kHz stereo float, far more than a word
+// needs at any rate a recorder writes.
+constexpr int MaxSeconds = 60;
+constexpr qint64 MaxDataBytes = qint64(64) << 20;
+
 enum class Fault {
     None,
+    CannotOpen,  // no regular file at the path, or it cannot be opened
     NotWav,      // not a WAV file at all
+    NoFormat,    // a WAV file whose header gives no sample rate or no channels
     Unreadable,  // a WAV file in an encoding that cannot be decoded, or damaged
     NoSound,     // a WAV file without a single sample
+    TooLong,     // more than MaxSeconds, or MaxDataBytes of samples: not read
 };
 
 struct Reading {
     Fault fault = Fault::None;
     QString encoding; // e.g. "16-bit PCM", "IMA ADPCM"; empty when unknown
     int bits = 0;     // bits a sample of PCM or float; 0 for the compressed encodings
-    Pcm pcm;          // the samples when there is no fault
+    Pcm pcm;          // the samples when there is no fault; the rate and channels as far as known
 };
 
 // Everything a WAV file image holds, or why it cannot be played.
 Reading read(const QByteArray& file);
+// The same of the file at path, reading no more of it than the bounds allow.
+Reading readFile(const QString& path);
 // The samples, or nothing when read() finds a fault.
 std::optional<Pcm> decode(const QByteArray& file);
 

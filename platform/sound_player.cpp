@@ -127,13 +127,11 @@ std::optional<AudioOutPlayer::Cached> AudioOutPlayer::load(const QString& path)
             return cache_.front();
         }
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read within the sound files' bounds: a wrong file of half an hour stays silent at once.
+    soundfile::Reading sound = soundfile::readFile(path);
+    if (sound.fault != soundfile::Fault::None)
         return std::nullopt;
-    auto pcm = soundfile::decode(file.readAll());
-    if (!pcm)
-        return std::nullopt;
-    Cached c{path, info.lastModified(), info.size(), std::move(*pcm), {}};
+    Cached c{path, info.lastModified(), info.size(), std::move(sound.pcm), {}};
     c.format = formatOf(c.pcm);
     cache_.remove_if([&](const Cached& e) { return e.path == path; });
     if (c.pcm.data.size() <= CacheableBytes) {

@@ -40,11 +40,12 @@ zatrzymuje karty, a w Options można zmienić ich tempo.)page",
 "Matchmaker"
 
 Osiemnaście pól kryje dziewięć par obrazków. Gracze na zmianę
-odkrywają po dwa pola; każdy odkryty obrazek wypowiada swoje słowo.
+odkrywają po dwa pola; przy każdym odkrytym obrazku słychać
+jego słowo.
 
-Dwa pola z tym samym obrazkiem to para: zdobywasz punkt, pola
-przyjmują twój kolor i grasz jeszcze raz. Jeśli obrazki są różne, zostają
-zakryte i kolej przechodzi na drugiego gracza.
+Dwa pola z tym samym obrazkiem to para: gracz zdobywa punkt, pola
+przyjmują jego kolor i gracz odkrywa kolejne dwa. Jeśli obrazki są
+różne, zostają zakryte i kolej przechodzi na drugiego gracza.
 
 Gdy wszystkie pary zostaną znalezione, wygrywa gracz, który ma ich
 więcej. Poziom komputera decyduje, jak dobrze pamięta on odkryte
@@ -84,7 +85,8 @@ słów (trudniej!) i pokazać klawiaturę na ekranie.)page",
 "Millionaire"
 
 Komputer wybiera obrazek z jednego z 78 tematów i podaje cztery
-słowa do wyboru. Kliknij słowo, które pasuje do obrazka.
+słowa do wyboru. Kliknij słowo, które pasuje do obrazka, albo naciśnij
+1 lub 2 dla górnego rzędu, a 3 lub 4 dla dolnego.
 
 Każda dobra odpowiedź to krok w górę na drabinie wygranych, od
 100 funtów. Odpowiedz dobrze na wszystkie piętnaście pytań,
@@ -98,7 +100,7 @@ zależy od ciebie!)page",
 "Hangman"
 
 Tradycyjna gra w wisielca, ze słowami ze wszystkich 78 tematów.
-Widzisz nazwę tematu i kreskę za każdą literę słowa.
+Widzisz nazwę tematu i kreskę w miejscu każdej litery słowa.
 
 Zgaduj litery, klikając je albo pisząc na klawiaturze; każda litera jest
 wypowiadana. Dobra litera pojawia się wszędzie, gdzie występuje
@@ -115,7 +117,10 @@ Nazwij obrazek, gdy widać z niego jak najmniej! Losowy obrazek
 z jednego z 78 tematów leży pod dwunastoma elementami układanki,
 a dwa z nich są już zdjęte. Wpisz jego słowo i naciśnij Enter: każda zła
 odpowiedź zdejmuje kolejny element. Pierwsza próba daje 10 punktów,
-druga 9 i tak dalej. Gra ma dziesięć obrazków.)page",
+druga 9 i tak dalej. Gra ma dziesięć obrazków.
+
+Piknięcia, oklaski itp. można wyłączyć (i znów włączyć), klikając
+pole „Sound Effects” poniżej:)page",
 };
 } // namespace
 

@@ -214,7 +214,7 @@ void GetNames::setKeyboardTooltip(bool shown)
         Command3->setToolTip(shown ? QStringLiteral(" Cacher le clavier ") : QStringLiteral(" Montrer le clavier "));
         break;
     case 3:
-        Command3->setToolTip(shown ? QStringLiteral(" Tastatur verstecken ") : QStringLiteral(" Tastatur zeigen "));
+        Command3->setToolTip(shown ? QStringLiteral(" Tastatur ausblenden ") : QStringLiteral(" Tastatur einblenden "));
         break;
     case 4:
         Command3->setToolTip(QString());
@@ -232,13 +232,13 @@ void GetNames::applyLanguageTable(int language)
         Translation text;
     };
     const Row rows[] = {
-        {Label1, {" Nom du premier joueur? ", " Name des ersten Spielers ", " Nazwa pierwszego gracza? "}},
-        {Label2, {" Nom du deuxième joueur? ", " Name des zweiten Spielers ", " Nazwa drugiego gracza? "}},
-        {Label3, {" Touche? ", " Taste? ", " Llawisz? "}},
-        {Label4, {" Touche? ", " Taste? ", " Llawisz? "}},
-        {Option1, {" 1 joueur ", " 1 Spieler ", " 1 gracza "}},
+        {Label1, {" Nom du premier joueur ? ", " Name des ersten Spielers ", " Imię pierwszego gracza? "}},
+        {Label2, {" Nom du deuxième joueur ? ", " Name des zweiten Spielers ", " Imię drugiego gracza? "}},
+        {Label3, {" Touche ? ", " Taste? ", " Klawisz? "}},
+        {Label4, {" Touche ? ", " Taste? ", " Klawisz? "}},
+        {Option1, {" 1 joueur ", " 1 Spieler ", " 1 gracz "}},
         {Option2, {" 2 joueurs ", " 2 Spieler ", " 2 graczy "}},
-        {Command2, {" Abandon ", " Abbrechen ", " Anuluj "}},
+        {Command2, {" Annuler ", " Abbrechen ", " Anuluj "}},
     };
     for (const Row& r : rows)
         r.control->setToolTip(inLanguage(r.text, language));

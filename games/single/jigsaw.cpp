@@ -366,13 +366,9 @@ Jigsaw::Jigsaw(QWidget* parent) : SingleScreen(JigsawLayout, parent)
     setTextColour(Label1, White);
     tw::place(Label1, ScoreCaption.x(), ScoreCaption.y(), ScoreCaption.width(), ScoreCaption.height());
     Label1->hide();
-    MyScore = new QLabel(Background);
+    // A score box like the other games': black digits in a white box.
+    MyScore = new WordLabel(Background, fonts::font(QStringLiteral("MS Sans Serif"), ScorePoints));
     MyScore->setObjectName(QStringLiteral("MyScore"));
-    MyScore->setFont(fonts::font(QStringLiteral("MS Sans Serif"), ScorePoints));
-    MyScore->setAlignment(Qt::AlignCenter);
-    MyScore->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    MyScore->setLineWidth(1);
-    setTextColour(MyScore, White);
     tw::place(MyScore, ScoreBox.x(), ScoreBox.y(), ScoreBox.width(), ScoreBox.height());
     MyScore->hide();
 

@@ -29,7 +29,7 @@ constexpr QRect MenuButton = {8880, 8040, 2415, 615};
 constexpr int StartWidth = 1515, StartHeight = 615;
 
 const Translation StartTip = {" Commencer ", " Beginnen ", " Zacznij "};
-const Translation StopTip = {" Arrêter ", " Stop ", " Zatrzymaj "};
+const Translation StopTip = {" Arrêter ", " Stopp ", " Zatrzymaj "};
 const Translation OptionsTip = {" Options ", " Optionen ", " Opcje "};
 const Translation NotesTip = {" Aide ", " Anleitung ", " Instrukcja "};
 const Translation MenuTip = {" Menu ", " Menü ", " Menu "};

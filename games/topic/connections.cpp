@@ -13,7 +13,6 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "resources/art.h"
-#include "setup/name_rules.h"
 #include "setup/result_boxes.h"
 
 #include <QLabel>
@@ -377,7 +376,7 @@ void Connections::Timer2_Timer()
         if (winner == NoOne)
             PlayNamedSound(sounds::Complete);
         else
-            PlayNamedSound(name == names::ComputerName ? sounds::Laugh : sounds::Success);
+            PlayNamedSound(connections::playedByComputer(name) ? sounds::Laugh : sounds::Success);
     }
     box.Label1->setText(QString());
     box.setWinner(name, QStringLiteral(" wins that game!"));

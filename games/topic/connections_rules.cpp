@@ -153,7 +153,9 @@ int Game::boxOf(int cell) const
     return it == wordOrder_.end() ? NoCell : int(it - wordOrder_.begin());
 }
 
-bool Game::playedByComputer(int player) const { return nameOf(player) == names::ComputerName; }
+bool playedByComputer(const QString& name) { return name == names::ComputerName; }
+
+bool Game::playedByComputer(int player) const { return connections::playedByComputer(nameOf(player)); }
 
 QString Game::winnerName() const
 {

@@ -24,6 +24,12 @@ constexpr int NoOne = 3; // a full board without a line
 
 constexpr int other(int player) { return player == PlayerOne ? PlayerTwo : PlayerOne; }
 
+// Who the computer plays for, one rule for the four topic games: the player
+// named "Computer". The player set-up gives player two that name in a
+// one-player game; a human who takes it in a two-player game hands their
+// turns to the computer, and their win is the computer's, with its laugh.
+bool playedByComputer(const QString& name);
+
 constexpr int FirstMoveNumber = 1;
 constexpr int FullBoardMoveNumber = 10; // MoveNumber once all nine cells are claimed
 constexpr int FlashTicksPerMove = 9;    // a move's flash ends, and its cell is claimed, on the ninth tick

@@ -36,7 +36,7 @@ constexpr int PanelWidth = 13935;
 constexpr int WordBoxWidth = 5415, WordBoxHeight = 675;
 constexpr int RecorderSize = 450;
 constexpr int StartupMs = 500;
-constexpr int PolishLabelLimit = 7965; // lowest top of "Zmień gracza" in a normal window
+constexpr int PolishLabelLimit = 7965; // lowest top of "Zmień graczy" in a normal window
 constexpr int RecorderGap = 240, RecorderDrop = 4530;
 
 // Base layout (Fastfinger and Guess what!).
@@ -61,11 +61,11 @@ constexpr std::array<QRect, 9> MemoryButtons = {
 // Start, Stop, Change Players, Change Words, Options, See the Words, Notes, Menu, Again.
 const Translation ButtonTooltips[9] = {
     {" Commencer ", " Beginnen ", " Zacznij "},
-    {" Arrêter ", " Stop ", " Zatrzymaj "},
+    {" Arrêter ", " Stopp ", " Zatrzymaj "},
     {" Changer de joueurs ", " Neue Spieler ", nullptr},
     {" Changer de mots ", " Neue Wörter ", " Wybierz nowy temat "},
     {" Options ", " Optionen ", " Opcje "},
-    {" Voir les mots ", " Die Wörter sehen ", " Zobacz wyrazy "},
+    {" Voir les mots ", " Wörter anzeigen ", " Zobacz wyrazy "},
     {" Aide ", " Anleitung ", " Instrukcja "},
     {" Menu ", " Menü ", " Menu "},
     {" Encore ", " Noch einmal ", " Jeszcze raz "},
@@ -148,7 +148,7 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent)
         int index;
         const char* text;
         int width, height;
-    } labels[] = {{1, "Zmień gracza", 1110, 270}, {3, "Następny", 810, 255}};
+    } labels[] = {{1, "Zmień graczy", 1110, 270}, {3, "Następny", 810, 255}};
     for (const auto& l : labels) {
         auto* box = new PictureBox(Background, QColor(0xFF, 0xFF, 0xE1));
         box->setObjectName(QStringLiteral("PolishLabel%1").arg(l.index));

@@ -69,7 +69,7 @@ public:
     PictureBox* ViewerFrame;   // the word viewer's picture frame
     PictureBox* ViewerPicture; // auto-sizing picture inside it
     QLabel* ViewerWord;        // the word label
-    std::array<PictureBox*, 4> PolishLabel{}; // [1] "Zmień gracza", [3] "Następny"
+    std::array<PictureBox*, 4> PolishLabel{}; // [1] "Zmień graczy", [3] "Następny"
 
     Timer* OpeningTimer;   // Timer2 on Snap, Timer1 on the others
     Timer* TimerStartup;

@@ -1,8 +1,8 @@
 #include "games/topic/guessing_rules.h"
 
 #include "core/draws.h"
+#include "games/topic/connections_rules.h"
 #include "setup/key_editing.h"
-#include "setup/name_rules.h"
 
 #include <algorithm>
 
@@ -81,8 +81,6 @@ bool isRight(const QString& answer, const QString& word, const QString& capitalF
     return !answer.isEmpty() && (answer == word || answer == capitalForm);
 }
 
-bool computerWon(int winner, bool twoPlayers) { return winner == 2 && !twoPlayers; }
-
 QString wordList(const Shared& shared)
 {
     const auto& words = shared.CapitalLetters ? shared.TopicWordsUpper : shared.TopicWords;
@@ -113,7 +111,9 @@ QString Game::nameOf(int player) const { return player == 1 ? s_.PlayerOneName :
 
 const QString& Game::typedForm(int w) const { return s_.CapitalLetters ? s_.TopicWordsUpper[w] : s_.TopicWords[w]; }
 
-bool Game::computersTurn() const { return nameOf(s_.CurrentPlayer) == names::ComputerName; }
+bool Game::computersTurn() const { return connections::playedByComputer(nameOf(s_.CurrentPlayer)); }
+
+bool Game::computerWon() const { return winner_ != 0 && connections::playedByComputer(nameOf(winner_)); }
 
 QString Game::playerLabel() const
 {

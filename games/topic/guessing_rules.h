@@ -61,11 +61,6 @@ KeyResult pressKey(Edit& edit, int key, const QString& word, bool capitals);
 // capital form. An empty answer never does, even for an empty word.
 bool isRight(const QString& answer, const QString& word, const QString& capitalForm);
 
-// Whether the laugh is due: the computer itself won, which is player two of a
-// one-player game. A human who typed "Computer" as their own name wins for
-// themselves.
-bool computerWon(int winner, bool twoPlayers);
-
 // The word list beside the picture: words 0..8, each followed by a line break.
 QString wordList(const Shared& shared);
 
@@ -180,7 +175,8 @@ public:
     // Once the game is over: 1 or 2, and the second line of WinGame.
     int winner() const { return winner_; }
     QString resultLine() const;
-    bool computerWon() const { return guessing::computerWon(winner_, s_.TwoPlayers); }
+    // Once the game is over: the laugh rather than the success tune.
+    bool computerWon() const;
 
 private:
     void beginTurn();

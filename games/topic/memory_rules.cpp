@@ -1,7 +1,7 @@
 #include "games/topic/memory_rules.h"
 
 #include "core/draws.h"
-#include "setup/name_rules.h"
+#include "games/topic/connections_rules.h"
 
 #include <algorithm>
 
@@ -26,8 +26,6 @@ int firstPlayer(int lastWinner)
     const int player = lastWinner + 1;
     return player > 2 ? 1 : player;
 }
-
-bool computerWon(int winner, bool twoPlayers) { return winner == 2 && !twoPlayers; }
 
 bool remembered(int timesSeen, int difficulty) { return timesSeen >= 1 && timesSeen >= 4 - difficulty; }
 
@@ -68,7 +66,9 @@ void Game::setState(State state)
 
 QString Game::nameOf(int player) const { return player == 1 ? s_.PlayerOneName : s_.PlayerTwoName; }
 
-bool Game::computersTurn() const { return nameOf(s_.CurrentPlayer) == names::ComputerName; }
+bool Game::computersTurn() const { return connections::playedByComputer(nameOf(s_.CurrentPlayer)); }
+
+bool Game::computerWon() const { return winner_ != 0 && connections::playedByComputer(nameOf(winner_)); }
 
 QString Game::playerLabel() const
 {

@@ -44,11 +44,6 @@ Boxes drawDeal(const Rnd& rnd);
 // player one when nobody has won yet (0) or nobody won (3).
 int firstPlayer(int lastWinner);
 
-// Whether the laugh is due: the computer itself won, which is player two of a
-// one-player game. A human who typed "Computer" as their own name wins for
-// themselves.
-bool computerWon(int winner, bool twoPlayers);
-
 // The computer remembers a box it has seen this often at a level: 3 sightings
 // at Beginner (1), 2 at Intermediate (2), 1 at Expert (3). A box never seen is
 // never remembered, whatever the level.
@@ -173,7 +168,7 @@ public:
     // Once the game is over: 1 or 2.
     int winner() const { return winner_; }
     // Once the game is over: the laugh rather than the success tune.
-    bool computerWon() const { return memory::computerWon(winner_, s_.TwoPlayers); }
+    bool computerWon() const;
 
 private:
     void turn(int n);

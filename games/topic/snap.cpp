@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "games/topic/connections_rules.h"
 #include "menus/options.h"
 #include "setup/result_boxes.h"
 
@@ -236,7 +237,7 @@ void Snap::afterOptions()
 
 void Snap::applyBoardLanguage(int language)
 {
-    Label1->setToolTip(inLanguage({" A gagner ", " zu gewinnen ", " Do wygrania "}, language));
+    Label1->setToolTip(inLanguage({" À gagner ", " Zu gewinnen ", " Do wygrania "}, language));
 }
 
 void Snap::setPauseCaption(bool pause)
@@ -370,8 +371,7 @@ void Snap::showPoint(const fastfinger::Press& press)
         box.setWinner(name, QStringLiteral(" wins that game!"));
         Command2->hide();
         if (s.SoundEffectsOn) {
-            const bool computerWon = winner == Player::Two && !s.TwoPlayers;
-            PlayNamedSound(computerWon ? sounds::Laugh : sounds::Success);
+            PlayNamedSound(connections::playedByComputer(name) ? sounds::Laugh : sounds::Success);
         }
         showResult(box, WinGameAt);
         runStop();

@@ -105,6 +105,8 @@ const std::vector<Box>& all()
     return boxes;
 }
 
+std::span<const Box> topicGames() { return std::span(all()).first(4); }
+
 const Box& hangmanWordLine() { return all()[4]; }
 const Box& jigsawAnswerField() { return all()[5]; }
 

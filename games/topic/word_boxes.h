@@ -9,6 +9,7 @@
 // Jigsaw's answer field), so those windows can take their sizes from here.
 #include <QFont>
 #include <QString>
+#include <span>
 #include <vector>
 
 namespace wordboxes {
@@ -34,6 +35,9 @@ struct Box {
 // topic games (Matchmaker's only word box), Guess what!'s answer field,
 // Hangman's word line and Jigsaw's answer field.
 const std::vector<Box>& all();
+
+// The boxes of the four topic games: the only games an own word file reaches.
+std::span<const Box> topicGames();
 
 // The single-player windows' own rows, which size their words from here.
 const Box& hangmanWordLine();

@@ -4,6 +4,7 @@
 // exists; and the voices were given the pronunciation overrides.
 #include "content/audio/audio.h"
 #include "core/catalogue.h"
+#include "core/word_forms.h"
 #include "paint.h"
 #include "vocab.h"
 
@@ -148,6 +149,7 @@ private slots:
     void wordLists_data();
     void wordLists();
     void listsFollowTable();
+    void capitalsAsTheyWere();
     void topicPictures_data();
     void topicPictures();
     void picturesOfATopicDiffer_data() { topicPictures_data(); }
@@ -234,6 +236,31 @@ void TstContentData::listsFollowTable()
     }
     // The American list is really American (colour/color, lorry/truck ...).
     QVERIFY2(differences >= 40, qPrintable(QString::number(differences)));
+}
+
+// The capital form follows Unicode now, for own words in any alphabet; on the
+// built-in words it must give what the code-page rule always gave: a to z and
+// codes 224 to 255 lowered by 32.
+void TstContentData::capitalsAsTheyWere()
+{
+    const auto codePageRule = [](QString word) {
+        for (QChar& c : word)
+            if ((c >= u'a' && c <= u'z') || (c.unicode() >= 224 && c.unicode() <= 255))
+                c = QChar(char16_t(c.unicode() - 32));
+        return word;
+    };
+    int words = 0;
+    for (const auto& list : lists)
+        for (const Record& r : list)
+            for (const QString& w : r.words) {
+                const QString shown = wordforms::shown(w);
+                QCOMPARE(wordforms::capital(shown), codePageRule(shown));
+                ++words;
+            }
+    int expected = 0;
+    for (int i = 0; i < catalogue::TopicCount; ++i)
+        expected += 2 * catalogue::wordCount(catalogue::key(i));
+    QCOMPARE(words, expected); // every word of both lists was compared
 }
 
 void TstContentData::topicPictures_data()

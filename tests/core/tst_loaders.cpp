@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "core/dummy.h"
 #include "core/own_file_loader.h"
+#include "core/own_file_rules.h"
 #include "core/shared.h"
 #include "core/topic_loader.h"
 #include "core/windows.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTest>
 #include <set>
 
@@ -86,6 +88,12 @@ private slots:
     void ownFileMissingPicture();
     void ownFileEncodings_data();
     void ownFileEncodings();
+    void ownFileUtf16_data();
+    void ownFileUtf16();
+    void ownFileNeverDrawsABlankEntry_data();
+    void ownFileNeverDrawsABlankEntry();
+    void ownFileReadingStopsAtALimit_data();
+    void ownFileReadingStopsAtALimit();
 
     void variantSwitchReloadsKeptTopic_data();
     void variantSwitchReloadsKeptTopic();
@@ -415,6 +423,120 @@ void TstLoaders::ownFileEncodings()
     QCOMPARE(s.TopicWordsUpper[0], QStringLiteral("CAF\u00C9"));
     QCOMPARE(s.TopicWords[1], QStringLiteral("\u00FCber"));
     QCOMPARE(s.TopicWordsUpper[1], QStringLiteral("\u00DCBER"));
+}
+
+void TstLoaders::ownFileUtf16_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("lineEnd");
+    QTest::newRow("little-endian, CR LF") << int(QStringConverter::Utf16LE) << "\r\n";
+    QTest::newRow("little-endian, LF") << int(QStringConverter::Utf16LE) << "\n";
+    QTest::newRow("big-endian, CR LF") << int(QStringConverter::Utf16BE) << "\r\n";
+    QTest::newRow("big-endian, LF") << int(QStringConverter::Utf16BE) << "\n";
+}
+
+// Saved as "Unicode" by a Windows editor: read as UTF-16 by its mark, so the
+// words, their capitals and their pictures' numbers come out right.
+void TstLoaders::ownFileUtf16()
+{
+    QFETCH(int, encoding);
+    QFETCH(QString, lineEnd);
+    TestWorld world;
+    FakeAppFolder app;
+    const QStringList words = {QStringLiteral("caf\u00E9"), QStringLiteral("\u00FCber"), "it\u2019s", "d", "e", "f", "g", "h", "i"};
+    QStringEncoder encoder(QStringConverter::Encoding(encoding), QStringConverter::Flag::WriteBom);
+    app.write("uni.txt", encoder(words.join(lineEnd) + lineEnd));
+    for (int k = 0; k < 9; ++k)
+        app.write("uni" + QString::number(k) + ".jpg", fixture::jpeg());
+    QStringList messages;
+    fixture::noteMessages(world, &messages);
+    Random::setSequence(draws({0, 1, 2, 3, 4, 5, 6, 7, 8}, 9));
+    Shared& s = shared();
+    s.WordFilePath = app.path() + "uni.txt";
+    QVERIFY(ownfile::loadOwnFile());
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(s.OwnFileEntryCount, 9);
+    QCOMPARE(s.TopicWords[0], QStringLiteral("caf\u00E9"));
+    QCOMPARE(s.TopicWordsUpper[0], QStringLiteral("CAF\u00C9"));
+    QCOMPARE(s.TopicWords[1], QStringLiteral("\u00FCber"));
+    QCOMPARE(s.TopicWords[2], QStringLiteral("it's"));
+    QCOMPARE(s.TopicWords[8], QStringLiteral("i"));
+}
+
+void TstLoaders::ownFileNeverDrawsABlankEntry_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<int>>("drawn"); // empty: refused
+    const QByteArray nine = "b\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj\r\n";
+    QTest::newRow("empty line drawn first") << "\r\n" + nine << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("spaces in quotes drawn first") << "\"   \"\r\n" + nine << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("blank drawn in the middle") << nine.left(12) + "\r\n" + nine.mid(12) << QList<int>{0, 1, 2, 3, 5, 6, 7, 8, 9};
+    // Nine entries but eight words: nine different words cannot be drawn.
+    QTest::newRow("nine entries, one blank") << QByteArray("b\r\nc\r\n,\r\ne\r\nf\r\ng\r\nh\r\ni\r\n") << QList<int>{};
+}
+
+void TstLoaders::ownFileNeverDrawsABlankEntry()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QList<int>, drawn);
+    TestWorld world;
+    FakeAppFolder app;
+    app.write("b.txt", text);
+    for (int k = 0; k < 10; ++k)
+        app.write("b" + QString::number(k) + ".jpg", fixture::jpeg());
+    QStringList messages;
+    fixture::noteMessages(world, &messages);
+    // Every entry in file order, the blank one too.
+    Random::setSequence(draws({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10));
+    Shared& s = shared();
+    s.WordFilePath = app.path() + "b.txt";
+    QCOMPARE(ownfile::loadOwnFile(), !drawn.isEmpty());
+    if (drawn.isEmpty()) {
+        QCOMPARE(messages, QStringList{ownfile::InvalidFile + Title});
+        QVERIFY(s.TopicWords[0].isEmpty());
+        return;
+    }
+    QVERIFY(messages.isEmpty());
+    for (int k = 0; k < 9; ++k) {
+        QCOMPARE(s.PictureNumbers[k], drawn[k]);
+        QVERIFY(!s.TopicWords[k].trimmed().isEmpty());
+    }
+}
+
+void TstLoaders::ownFileReadingStopsAtALimit_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("entriesRead");
+    QTest::addColumn<int>("refusal");
+    QTest::newRow("a million commas") << QByteArray(1000000, ',') << 102 << int(ownfile::Refusal::TooMany);
+    QTest::newRow("two megabytes in three lines")
+        << QByteArray(700000, 'a') + "\n" + QByteArray(700000, 'b') + "\n" + QByteArray(700000, 'c') << 2
+        << int(ownfile::Refusal::TooLarge);
+    QTest::newRow("a megabyte and ten words") << QByteArray(ownfile::MaxFileBytes - 20, ' ') + "a,b,c,d,e,f,g,h,i,j" << 10
+                                             << int(ownfile::Refusal::None);
+}
+
+// A wrong file chosen (a log, a huge list) is refused from its first part:
+// reading stops at the 102nd entry or at the bound of a word file's size.
+void TstLoaders::ownFileReadingStopsAtALimit()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, entriesRead);
+    QFETCH(int, refusal);
+    TestWorld world;
+    FakeAppFolder app;
+    app.write("big.txt", text);
+    const ownfile::WordFile file = ownfile::readWordFile(app.path() + "big.txt");
+    QVERIFY(file.readable);
+    QCOMPARE(int(file.entries.size()), entriesRead);
+    QCOMPARE(int(ownfile::refusal(file)), refusal);
+    if (refusal == int(ownfile::Refusal::None))
+        return;
+    QStringList messages;
+    fixture::noteMessages(world, &messages);
+    shared().WordFilePath = app.path() + "big.txt";
+    QVERIFY(!ownfile::loadOwnFile());
+    QCOMPARE(messages, QStringList{ownfile::InvalidFile + Title});
 }
 
 void TstLoaders::variantSwitchReloadsKeptTopic_data()

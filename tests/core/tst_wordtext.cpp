@@ -12,10 +12,12 @@ class TstWordText : public QObject {
 private slots:
     void fields_data();
     void fields();
+    void fieldLines();
     void decoding_data();
     void decoding();
     void wordForms_data();
     void wordForms();
+    void capitalKeepsEveryPlace();
     void catalogueKeys_data();
     void catalogueKeys();
     void catalogueOrderAndCounts();
@@ -63,31 +65,51 @@ void TstWordText::fields()
     QCOMPARE(got, expected);
 }
 
+// The line each field starts on, as the checker names a line split by commas.
+void TstWordText::fieldLines()
+{
+    fields::Reader reader(QStringLiteral("a,b\r\n\r\n\"c,d\"\re\nf,"));
+    QStringList got;
+    QList<int> lines;
+    while (!reader.atEnd()) {
+        lines << reader.line();
+        got << reader.next();
+    }
+    QCOMPARE(got, (QStringList{"a", "b", "", "c,d", "e", "f"}));
+    QCOMPARE(lines, (QList<int>{1, 1, 2, 3, 4, 5}));
+}
+
 void TstWordText::decoding_data()
 {
+    using E = fields::Encoding;
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<bool>("utf8");
-    QTest::newRow("plain ASCII") << QByteArray("cat") << QStringLiteral("cat") << false;
-    QTest::newRow("1252 accent") << QByteArray("caf\xE9") << QStringLiteral("caf\u00E9") << false;
-    QTest::newRow("1252 code 146") << QByteArray("o\x92" "clock") << QStringLiteral("o\u2019clock") << false;
-    QTest::newRow("1252 euro and dashes") << QByteArray("\x80\x96\x97") << QStringLiteral("\u20AC\u2013\u2014") << false;
-    QTest::newRow("1252 undefined code kept as control") << QByteArray("a\x81") << QStringLiteral("a\u0081") << false;
-    QTest::newRow("UTF-8 without mark") << QByteArray("caf\xC3\xA9,\xC5\x82\xC3\xB3\xC5\xBCko") << QStringLiteral("caf\u00E9,\u0142\u00F3\u017Cko") << true;
-    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << QStringLiteral("caf\u00E9") << true;
-    QTest::newRow("mark on ASCII text") << QByteArray("\xEF\xBB\xBF" "cat") << QStringLiteral("cat") << true;
+    QTest::addColumn<int>("readAs");
+    QTest::newRow("plain ASCII") << QByteArray("cat") << QStringLiteral("cat") << int(E::Windows1252);
+    QTest::newRow("1252 accent") << QByteArray("caf\xE9") << QStringLiteral("caf\u00E9") << int(E::Windows1252);
+    QTest::newRow("1252 code 146") << QByteArray("o\x92" "clock") << QStringLiteral("o\u2019clock") << int(E::Windows1252);
+    QTest::newRow("1252 euro and dashes") << QByteArray("\x80\x96\x97") << QStringLiteral("\u20AC\u2013\u2014") << int(E::Windows1252);
+    QTest::newRow("1252 undefined code kept as control") << QByteArray("a\x81") << QStringLiteral("a\u0081") << int(E::Windows1252);
+    QTest::newRow("UTF-8 without mark") << QByteArray("caf\xC3\xA9,\xC5\x82\xC3\xB3\xC5\xBCko") << QStringLiteral("caf\u00E9,\u0142\u00F3\u017Cko") << int(E::Utf8);
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << QStringLiteral("caf\u00E9") << int(E::Utf8);
+    QTest::newRow("mark on ASCII text") << QByteArray("\xEF\xBB\xBF" "cat") << QStringLiteral("cat") << int(E::Utf8);
     // "Ã©" written in 1252 is also a valid UTF-8 "é"; but a lone high byte is not.
-    QTest::newRow("mixed, not UTF-8") << QByteArray("\xC3\xA9 caf\xE9") << QStringLiteral("\u00C3\u00A9 caf\u00E9") << false;
+    QTest::newRow("mixed, not UTF-8") << QByteArray("\xC3\xA9 caf\xE9") << QStringLiteral("\u00C3\u00A9 caf\u00E9") << int(E::Windows1252);
+    // By the byte-order mark alone; "é" and "ł" have no byte above 127 in UTF-16.
+    QTest::newRow("UTF-16 little-endian") << QByteArray("\xFF\xFE" "c\0\xE9\0,\0B\x01\r\0\n\0", 14)
+                                          << QStringLiteral("c\u00E9,\u0142\r\n") << int(E::Utf16LE);
+    QTest::newRow("UTF-16 big-endian") << QByteArray("\xFE\xFF\0c\0\xE9\0,\x01" "B\0\n", 12)
+                                       << QStringLiteral("c\u00E9,\u0142\n") << int(E::Utf16BE);
 }
 
 void TstWordText::decoding()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
-    QFETCH(bool, utf8);
-    fields::Encoding readAs;
-    QCOMPARE(fields::decodeWordFile(bytes, &readAs), expected);
-    QCOMPARE(readAs, utf8 ? fields::Encoding::Utf8 : fields::Encoding::Windows1252);
+    QFETCH(int, readAs);
+    fields::Encoding as;
+    QCOMPARE(fields::decodeWordFile(bytes, &as), expected);
+    QCOMPARE(int(as), readAs);
 }
 
 void TstWordText::wordForms_data()
@@ -95,18 +117,57 @@ void TstWordText::wordForms_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("capital");
-    QTest::newRow("plain") << "ice cream" << "ice cream" << "ICE CREAM";
-    QTest::newRow("code 146 becomes an apostrophe") << QStringLiteral("o\u2019clock") << "o'clock" << "O'CLOCK";
+    QTest::addColumn<QString>("staysSmall"); // small letters with no capital of one letter
+    QTest::newRow("plain") << "ice cream" << "ice cream" << "ICE CREAM"
+        << QString();
+    QTest::newRow("code 146 becomes an apostrophe") << QStringLiteral("o\u2019clock") << "o'clock" << "O'CLOCK"
+        << QString();
     QTest::newRow("other quotes untouched") << QStringLiteral("\u2018a\u201C") << QStringLiteral("\u2018a\u201C")
-                                            << QStringLiteral("\u2018A\u201C");
+                                            << QStringLiteral("\u2018A\u201C")
+        << QString();
     QTest::newRow("accented small letters") << QStringLiteral("caf\u00E9 cr\u00E8me \u00E0 \u00FC")
                                             << QStringLiteral("caf\u00E9 cr\u00E8me \u00E0 \u00FC")
-                                            << QStringLiteral("CAF\u00C9 CR\u00C8ME \u00C0 \u00DC");
-    QTest::newRow("capitals, digits, signs stay") << "T-shirt 10 (B)" << "T-shirt 10 (B)" << "T-SHIRT 10 (B)";
-    QTest::newRow("codes below 224 stay") << QStringLiteral("\u00DF\u00B5") << QStringLiteral("\u00DF\u00B5")
-                                          << QStringLiteral("\u00DF\u00B5");
-    QTest::newRow("letters outside the code page stay") << QStringLiteral("\u0142\u0105ka") << QStringLiteral("\u0142\u0105ka")
-                                                        << QStringLiteral("\u0142\u0105KA");
+                                            << QStringLiteral("CAF\u00C9 CR\u00C8ME \u00C0 \u00DC")
+        << QString();
+    QTest::newRow("capitals, digits, signs stay") << "T-shirt 10 (B)" << "T-shirt 10 (B)" << "T-SHIRT 10 (B)"
+        << QString();
+    // Each letter takes its own Unicode capital, whatever the alphabet.
+    QTest::newRow("Polish") << QStringLiteral("\u017Caba jab\u0142ko \u015Bliwka \u0107ma")
+                            << QStringLiteral("\u017Caba jab\u0142ko \u015Bliwka \u0107ma")
+                            << QStringLiteral("\u017BABA JAB\u0141KO \u015ALIWKA \u0106MA")
+        << QString();
+    QTest::newRow("German, sharp s")
+        << QStringLiteral("die Stra\u00DFe, \u00C4pfel") << QStringLiteral("die Stra\u00DFe, \u00C4pfel")
+        << QStringLiteral("DIE STRA\u00DFE, \u00C4PFEL")
+        << QStringLiteral("\u00DF");
+    QTest::newRow("Czech") << QStringLiteral("ko\u0148 \u0159e\u0161\u00EDk \u017Eidle \u010Dty\u0159i d\u016Fm \u010F\u0165")
+                           << QStringLiteral("ko\u0148 \u0159e\u0161\u00EDk \u017Eidle \u010Dty\u0159i d\u016Fm \u010F\u0165")
+                           << QStringLiteral("KO\u0147 \u0158E\u0160\u00CDK \u017DIDLE \u010CTY\u0158I D\u016EM \u010E\u0164")
+        << QString();
+    // Codes 247 and 255 of the word lists: a sign stays a sign, and ÿ has
+    // its capital outside the code page.
+    QTest::newRow("division sign and y with diaeresis") << QStringLiteral("6 \u00F7 2, \u00FF") << QStringLiteral("6 \u00F7 2, \u00FF")
+                                                        << QStringLiteral("6 \u00F7 2, \u0178")
+        << QString();
+    QTest::newRow("the other letters of code page 1252") << QStringLiteral("\u0161\u0153\u017E \u0192")
+                                                         << QStringLiteral("\u0161\u0153\u017E \u0192")
+                                                         << QStringLiteral("\u0160\u0152\u017D \u0191")
+        << QString();
+    QTest::newRow("Greek, final sigma") << QStringLiteral("\u03BA\u03CC\u03C3\u03BC\u03BF\u03C2")
+                                        << QStringLiteral("\u03BA\u03CC\u03C3\u03BC\u03BF\u03C2")
+                                        << QStringLiteral("\u039A\u038C\u03A3\u039C\u039F\u03A3")
+        << QString();
+    // A letter written as a base and a combining accent keeps its accent.
+    QTest::newRow("combining accent") << QStringLiteral("z\u0307aba") << QStringLiteral("z\u0307aba")
+                                      << QStringLiteral("Z\u0307ABA")
+        << QString();
+    QTest::newRow("letter outside the basic plane") << QStringLiteral("\U00010428a") << QStringLiteral("\U00010428a")
+                                                    << QStringLiteral("\U00010400A")
+        << QString();
+    QTest::newRow("letters of no case, and a lone surrogate") << QStringLiteral("\u00AA\u4E2D") + QChar(0xD800) + QStringLiteral("x")
+                                                              << QStringLiteral("\u00AA\u4E2D") + QChar(0xD800) + QStringLiteral("x")
+                                                              << QStringLiteral("\u00AA\u4E2D") + QChar(0xD800) + QStringLiteral("X")
+        << QString();
 }
 
 void TstWordText::wordForms()
@@ -114,8 +175,23 @@ void TstWordText::wordForms()
     QFETCH(QString, word);
     QFETCH(QString, shown);
     QFETCH(QString, capital);
+    QFETCH(QString, staysSmall);
     QCOMPARE(wordforms::shown(word), shown);
     QCOMPARE(wordforms::capital(wordforms::shown(word)), capital);
+    QCOMPARE(wordforms::withoutCapital(shown), staysSmall);
+}
+
+// The games move one cursor over both forms of a word: every character's
+// capital takes as many code units as the character itself.
+void TstWordText::capitalKeepsEveryPlace()
+{
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const QString one = QString::fromUcs4(&c, 1);
+        if (wordforms::capital(one).size() != one.size())
+            QFAIL(qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16)));
+    }
 }
 
 void TstWordText::catalogueKeys_data()

@@ -54,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Settle settle;
     const fuzz::OwnFileCase c = fuzz::layOwnFile(data, size);
     const int count = c.count();
-    const bool invalid = !c.readable || count < ownfile::MinEntries || count > ownfile::MaxEntries;
+    const bool invalid = c.invalid();
+    // Entries past the 101st are never looked at.
+    const int checked = std::min(count, ownfile::MaxEntries);
 
     const wordcheck::Report report = wordcheck::check(c.wordFile);
     FUZZ_CHECK(report.read == c.readable);
@@ -76,24 +78,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(refused.insert(p.entry).second);
     }
     FUZZ_CHECK(fileRefused == invalid);
-    for (int n = 0; n < report.entries; ++n)
+    for (int n = 0; n < checked; ++n)
         FUZZ_CHECK(refused.count(n) == (fuzz::loads(c.picture(n)) ? 0u : 1u));
     FUZZ_CHECK((report.verdict() == wordcheck::Verdict::Refused) == (fileRefused || !refused.empty()));
 
     // A warning for each recording the player would not sound, or one for
     // the file when no entry has any.
     bool anyRecording = false;
-    for (int n = 0; n < report.entries; ++n)
+    for (int n = 0; n < checked; ++n)
         anyRecording = anyRecording || c.recording(n) != fuzz::Recording::Missing;
     FUZZ_CHECK(countOf(report.problems, -1, QStringLiteral("no recordings beside it"))
-               == (report.entries > 0 && !anyRecording ? 1 : 0));
-    for (int n = 0; n < report.entries; ++n)
+               == (checked > 0 && !anyRecording ? 1 : 0));
+    for (int n = 0; n < checked; ++n)
         FUZZ_CHECK(countOf(report.problems, n, QStringLiteral("recording "))
                    == (anyRecording && !fuzz::plays(c.recording(n)) ? 1 : 0));
 
     // Blank entries, and repeats of a word as the games show it in capitals.
     QHash<QString, int> firstOf;
-    for (int n = 0; n < report.entries; ++n) {
+    for (int n = 0; n < checked; ++n) {
         const QString shown = wordforms::shown(c.entries[n]);
         const bool blank = shown.trimmed().isEmpty();
         FUZZ_CHECK(countOf(report.problems, n, QStringLiteral("the entry is blank")) == (blank ? 1 : 0));

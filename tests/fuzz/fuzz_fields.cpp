@@ -1,8 +1,9 @@
 // The field reader under every word list and own word file: the bytes of a
-// file decoded as Windows-1252 or UTF-8, then read field by field.
+// file decoded as Windows-1252, UTF-8 or UTF-16, then read field by field.
 //
 // Properties: decoding loses nothing (the text encodes back to the same bytes
-// in the encoding it was read as, byte-order marks at the start aside); every field read
+// in the encoding it was read as, Windows-1252, UTF-8 or UTF-16, byte-order
+// marks at the start aside); every field read
 // consumes input, so the fields are never more than the characters; and the
 // fields are those of a second reader written here another way (the text cut
 // into lines first, then each line into fields).
@@ -10,6 +11,8 @@
 
 #include "core/fields.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -158,7 +161,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A mark doubled by a second editor goes with the first.
     const QByteArray body = marked ? bytes.mid(bytes.mid(3).startsWith(mark) ? 6 : 3) : bytes;
     QByteArray as1252;
-    if (marked) {
+    const bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
+    if (little || big) {
+        // UTF-16 by its mark: whole, well-formed text encodes back to its bytes.
+        const QByteArray second = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        const QByteArray utf16 = bytes.mid(bytes.mid(2).startsWith(second) ? 4 : 2);
+        QStringDecoder check(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
+        const QString again = check(utf16);
+        QStringEncoder back(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE, QStringEncoder::Flag::Stateless);
+        if (utf16.size() % 2 == 0 && !check.hasError())
+            FUZZ_CHECK(text == again && QByteArray(back(text)) == utf16);
+    } else if (marked) {
         if (validUtf8(body))
             FUZZ_CHECK(text.toUtf8() == body);
     } else if (validUtf8(bytes)) {

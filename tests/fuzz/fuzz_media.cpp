@@ -5,6 +5,7 @@
 
 #include "core/fields.h"
 #include "core/own_file_rules.h"
+#include "core/word_forms.h"
 #include "platform/random.h"
 
 #include <QBuffer>
@@ -142,6 +143,15 @@ Recording OwnFileCase::recording(int n) const
     return recordingOf(std::uint8_t(n < controls.size() ? controls[n] : 0));
 }
 
+bool OwnFileCase::invalid() const
+{
+    int words = 0;
+    for (const QString& e : entries)
+        words += !wordforms::shown(e).trimmed().isEmpty();
+    return !readable || count() > ownfile::MaxEntries || (tooLarge && count() <= ownfile::MaxEntries)
+           || words < ownfile::MinEntries;
+}
+
 QString OwnFileCase::picturePath(int n) const { return folder + stem + QString::number(n) + QStringLiteral(".jpg"); }
 QString OwnFileCase::recordingPath(int n) const { return folder + stem + QString::number(n) + QStringLiteral(".wav"); }
 
@@ -166,8 +176,10 @@ OwnFileCase layOwnFile(const std::uint8_t* data, std::size_t size)
     }
     c.readable = QFileInfo(c.wordFile).isFile();
 
-    fields::Reader reader(fields::decodeWordFile(words));
-    while (!reader.atEnd())
+    // Reading stops at the 102nd entry, and the file is refused there.
+    c.tooLarge = words.size() > ownfile::MaxFileBytes;
+    fields::Reader reader(fields::decodeWordFile(words.left(ownfile::MaxFileBytes)));
+    while (!reader.atEnd() && c.count() <= ownfile::MaxEntries)
         c.entries << reader.next();
     for (int n = 0; n < std::min(c.count(), ownfile::MaxEntries); ++n) {
         beside.picture(c.picturePath(n), c.picture(n));

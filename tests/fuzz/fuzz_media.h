@@ -56,10 +56,14 @@ struct OwnFileCase {
     QString stem;     // "words"
     QString wordFile; // folder + name
     bool readable = false; // a regular file stands at wordFile
-    QStringList entries;   // the file's entries as the field reader gives them
+    bool tooLarge = false; // past the bound of a word file's bytes
+    QStringList entries;   // the file's entries as the field reader gives them, up to the 102nd
     QByteArray controls;
 
     int count() const { return int(entries.size()); }
+    // The file is refused before any picture: unreadable, too large, more
+    // than 101 entries or fewer than 9 that are not blank.
+    bool invalid() const;
     Picture picture(int n) const;
     Recording recording(int n) const;
     QString picturePath(int n) const;

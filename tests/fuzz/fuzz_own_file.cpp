@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool loaded = ownfile::loadOwnFile();
 
     FUZZ_CHECK(Windows::get<Dummy>().Picture1->pixmap().isNull());
-    if (!c.readable || count < ownfile::MinEntries || count > ownfile::MaxEntries) {
+    if (c.invalid()) {
         FUZZ_CHECK(!loaded);
         FUZZ_CHECK(messages.texts == QStringList{ownfile::InvalidFile});
         FUZZ_CHECK(messages.beeps == 1);
@@ -86,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 0; k < 9; ++k) {
         const int n = s.PictureNumbers[std::size_t(k)];
         FUZZ_CHECK(n >= 0 && n < count);
+        FUZZ_CHECK(!wordforms::shown(entries[n]).trimmed().isEmpty()); // a blank entry is never drawn
         FUZZ_CHECK(s.SoundNumbers[std::size_t(k)] == n);
         drawn.insert(n);
         if (k > 0 || loaded) {

@@ -4,7 +4,8 @@
 // tests write WAV files with it).
 //
 // Properties: whatever the bytes, a file that is not a WAVE form is refused
-// as such, a refused file gives no samples, and a decoded sound has a rate,
+// as such, a refused file gives no samples, no sound passes the bound of
+// what is read, and a decoded sound has a rate,
 // channels and whole frames, in one of the two formats the output is fed;
 // a decoded sound encodes and decodes back to itself; and samples of every
 // kind, built from the input, come back from a round trip as the output
@@ -104,8 +105,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(pcm.has_value() == (reading.fault == soundfile::Fault::None));
     if (!waveForm(file))
         FUZZ_CHECK(reading.fault == soundfile::Fault::NotWav);
+    // A refused file gives no samples; its rate and channels only as far as
+    // the header told them, and a header without them is what was refused.
     if (reading.fault != soundfile::Fault::None)
-        FUZZ_CHECK(reading.pcm.data.isEmpty() && reading.pcm.sampleRate == 0 && reading.pcm.channels == 0);
+        FUZZ_CHECK(reading.pcm.data.isEmpty() && reading.pcm.sampleRate >= 0 && reading.pcm.channels >= 0);
+    if (reading.fault == soundfile::Fault::NoFormat)
+        FUZZ_CHECK(reading.pcm.sampleRate == 0 || reading.pcm.channels == 0);
+    FUZZ_CHECK(reading.pcm.data.size() <= soundfile::MaxDataBytes);
     if (pcm) {
         FUZZ_CHECK(same(*pcm, reading.pcm));
         checkDecoded(file, *pcm);

@@ -43,6 +43,8 @@ write_all("fields", {
     "utf8": b"caf\xc3\xa9,\xc5\x82\xc3\xb3\xc5\xbcko\n",
     "utf8_mark": b"\xef\xbb\xbfcaf\xc3\xa9\n",
     "mixed": b"\xc3\xa9 caf\xe9\n",
+    "utf16_le": "\ufeffcaf\u00e9,\u0142\r\ndog\r\n".encode("utf-16-le"),
+    "utf16_be": "\ufeffcaf\u00e9\ndog\n".encode("utf-16-be"),
 })
 
 
@@ -80,6 +82,8 @@ write_all("wav", {
     # A tag claiming 2^32 - 9 bytes: libsndfile alone loops over it for minutes.
     "tag_list_wraps": wav(fmt(1, 1, 8000, 16), ramp[:8],
                           extra=b"LIST" + struct.pack("<I", 12) + b"INFO" + b"\xff" * 4 + b"\xf7\xff\xff\xff"),
+    "rate_zero": wav(fmt(1, 1, 0, 16), ramp[:8]),
+    "no_channels": wav(fmt(1, 0, 8000, 16), ramp[:8]),
     "data_before_format": b"RIFF" + struct.pack("<I", 4 + 8 + 8 + 8 + 16) + b"WAVEdata" + struct.pack("<I", 8)
     + ramp[:8] + b"fmt " + struct.pack("<I", 16) + fmt(1, 1, 8000, 16),
 })
@@ -125,6 +129,9 @@ write_all("own_file", {
     "no_file": own(lines(9), flags=4),
     "folder_named_txt": own(lines(9), flags=8),
     "real_words": own(uk[:uk.index(b"\n", 400)], flags=3),
+    "utf16": own(("\ufeff" + lines(9).decode()).encode("utf-16-le")),
+    "blank_drawn_first": own(b"\r\n" + lines(9)),
+    "blank_leaves_eight": own(b"  \r\n" + lines(8)),
 })
 
 

@@ -345,6 +345,26 @@ private slots:
         QCOMPARE(g.currentPlayer(), PlayerOne); // made the last move; the turn does not pass
     }
 
+    // The one rule of the four topic games for whom the computer plays: the
+    // name exactly as the player set-up gives it.
+    void whoTheComputerPlays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("computer");
+        QTest::newRow("Computer") << "Computer" << true;
+        QTest::newRow("small letters") << "computer" << false;
+        QTest::newRow("capitals") << "COMPUTER" << false;
+        QTest::newRow("a space after it") << "Computer " << false;
+        QTest::newRow("a person") << "Ann" << false;
+        QTest::newRow("no name") << "" << false;
+    }
+    void whoTheComputerPlays()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, computer);
+        QCOMPARE(playedByComputer(name), computer);
+    }
+
     void theComputerPlaysThePlayerNamedComputer_data()
     {
         QTest::addColumn<QString>("one");

@@ -427,8 +427,8 @@ private slots:
         QTest::addColumn<QString>("pause");
         QTest::newRow("none chosen yet") << 0 << " To be won: " << "";
         QTest::newRow("English") << 1 << "" << "";
-        QTest::newRow("French") << 2 << " A gagner " << " Pause ";
-        QTest::newRow("German") << 3 << " zu gewinnen " << " Pause ";
+        QTest::newRow("French") << 2 << " À gagner " << " Pause ";
+        QTest::newRow("German") << 3 << " Zu gewinnen " << " Pause ";
         QTest::newRow("Polish") << 4 << " Do wygrania " << " Pauza ";
     }
     void pointsTooltipFollowsTheLanguage()

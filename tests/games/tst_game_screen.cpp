@@ -15,6 +15,7 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "resources/art.h"
+#include "resources/polish_labels.h"
 #include "setup/player_setup.h"
 #include "setup/topic_chooser.h"
 #include "testkit.h"
@@ -504,6 +505,8 @@ private slots:
         QVERIFY(w.PolishLabel[1]->isHidden());
         VirtualClock::advance(1);
         QVERIFY(w.PolishLabel[1]->isVisible());
+        // "Change Players" changes both: the plural.
+        QVERIFY(w.PolishLabel[1]->picture() == art::polishLabel(QStringLiteral("Zmień graczy"), tw::size(1110, 270)));
         // 7920 + 450 + 300 is below the limit for a normal-size window.
         QCOMPARE(tw::top(w.PolishLabel[1]), 7965);
         QCOMPARE(tw::left(w.PolishLabel[1]), 2520 + 150 - 240);

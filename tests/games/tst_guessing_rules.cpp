@@ -523,11 +523,25 @@ private slots:
 
     // A whole game against the computer at Expert, with a player who names
     // a picture only once it has been answered three times: the computer
-    // names every picture it is shown for the third time or later.
+    // names every picture it is shown for the third time or later, and its
+    // win laughs whichever player it plays.
+    void aWholeGameAgainstTheComputer_data()
+    {
+        QTest::addColumn<bool>("twoPlayers");
+        QTest::addColumn<int>("computer");
+        QTest::newRow("one player") << false << 2;
+        QTest::newRow("two players, the second named Computer") << true << 2;
+        QTest::newRow("two players, the first named Computer") << true << 1;
+    }
     void aWholeGameAgainstTheComputer()
     {
+        QFETCH(bool, twoPlayers);
+        QFETCH(int, computer);
         Shared s;
         onePlayer(s);
+        s.TwoPlayers = twoPlayers;
+        if (computer == 1)
+            std::swap(s.PlayerOneName, s.PlayerTwoName);
         loadTopic(s);
         s.Difficulty = 3;
         std::mt19937 engine(31);
@@ -560,15 +574,9 @@ private slots:
         QCOMPARE(s.PlayerOneScore + s.PlayerTwoScore, WordsInPlay);
         g.end();
         QCOMPARE(g.winner(), s.PlayerTwoScore > s.PlayerOneScore ? 2 : 1);
-        QCOMPARE(g.resultLine(), (g.winner() == 2 ? "Computer" : "Ann") + QStringLiteral(" wins that game!"));
-        QCOMPARE(g.computerWon(), g.winner() == 2);
-    }
-
-    void theLaughIsForTheComputersOwnWin()
-    {
-        QVERIFY(computerWon(2, false));
-        QVERIFY(!computerWon(1, false)); // a human who typed "Computer" as their name
-        QVERIFY(!computerWon(2, true));
+        QCOMPARE(g.resultLine(), (g.winner() == computer ? "Computer" : "Ann") + QStringLiteral(" wins that game!"));
+        QCOMPARE(g.winner(), computer); // the computer names most pictures
+        QVERIFY(g.computerWon());
     }
 
     // An own file may hold an empty word: its empty answer is never right.

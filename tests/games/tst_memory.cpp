@@ -486,8 +486,11 @@ private slots:
         QCOMPARE(int(s.LastWinner), winner);
         QCOMPARE(shown.last().line2, (winner == 1 ? playerOne : QStringLiteral("Computer")) + " wins that game!");
         QCOMPARE(shown.last().colour2, winner == 1 ? Blue : Red);
-        // The laugh is the computer's own win only: player two's.
-        QCOMPARE(effectsPlayed().last(), winner == 2 ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
+        // The laugh is the win of whoever the computer plays: the player named
+        // "Computer", also player one of that name.
+        const QString winnerName = winner == 1 ? playerOne : QStringLiteral("Computer");
+        QCOMPARE(effectsPlayed().last(),
+                 winnerName == QLatin1String("Computer") ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
         if (playerOne == QLatin1String("Computer"))
             QCOMPARE(winner, QTest::currentDataTag() == QByteArray("a person named Computer, who wins") ? 1 : 2);
         // Every turn but the last ended in a message; the pairs are coloured

@@ -149,24 +149,6 @@ private slots:
         QCOMPARE(g.playerLabel(), first == 2 ? QStringLiteral("Player: Computer") : QStringLiteral("Player: Ann"));
     }
 
-    void theLaughIsForTheComputersOwnWin_data()
-    {
-        QTest::addColumn<int>("winner");
-        QTest::addColumn<bool>("twoPlayers");
-        QTest::addColumn<bool>("laugh");
-        QTest::newRow("the computer wins") << 2 << false << true;
-        QTest::newRow("the human wins, whatever their name") << 1 << false << false;
-        QTest::newRow("player two of two people") << 2 << true << false;
-        QTest::newRow("player one of two people") << 1 << true << false;
-    }
-    void theLaughIsForTheComputersOwnWin()
-    {
-        QFETCH(int, winner);
-        QFETCH(bool, twoPlayers);
-        QFETCH(bool, laugh);
-        QCOMPARE(computerWon(winner, twoPlayers), laugh);
-    }
-
     void aWholeTwoPlayerGame()
     {
         Shared s;
@@ -348,7 +330,7 @@ private slots:
     }
 
     // The computer plays whoever is named "Computer", even in a game of two
-    // people; its win there is a person's win, so no laugh.
+    // people.
     void aPersonNamedComputerIsPlayedByTheComputer()
     {
         Shared s;
@@ -361,15 +343,29 @@ private slots:
         QCOMPARE(g.state(), State::ComputerTurn);
         QVERIFY(!s.AcceptingInput);
         QCOMPARE(g.playerLabel(), QStringLiteral("Player: Computer"));
-        QVERIFY(!computerWon(2, s.TwoPlayers));
     }
 
     // Against a player who always misses when they can, the computer at
-    // Expert takes at least eight pairs and laughs.
+    // Expert takes at least eight pairs and laughs, whichever player it plays.
+    void aWholeGameTheComputerWins_data()
+    {
+        QTest::addColumn<bool>("twoPeople");
+        QTest::addColumn<int>("computer");
+        QTest::newRow("one player") << false << 2;
+        QTest::newRow("two players, the second named Computer") << true << 2;
+        QTest::newRow("two players, the first named Computer") << true << 1;
+    }
     void aWholeGameTheComputerWins()
     {
+        QFETCH(bool, twoPeople);
+        QFETCH(int, computer);
         Shared s;
-        onePlayer(s);
+        if (!twoPeople)
+            onePlayer(s);
+        else if (computer == 2)
+            twoPlayers(s, "Ann", "Computer");
+        else
+            twoPlayers(s, "Computer", "Ann");
         s.Difficulty = 3;
         std::mt19937 engine(77);
         std::uniform_real_distribution<double> uniform(0.0, 1.0);
@@ -403,9 +399,9 @@ private slots:
             default: QFAIL("a state the game does not wait in");
             }
         }
-        QVERIFY(s.PlayerTwoScore >= 8);
-        QCOMPARE(g.winner(), 2);
-        QCOMPARE(int(s.LastWinner), 2);
+        QVERIFY((computer == 2 ? s.PlayerTwoScore : s.PlayerOneScore) >= 8);
+        QCOMPARE(g.winner(), computer);
+        QCOMPARE(int(s.LastWinner), computer);
         QVERIFY(g.computerWon());
     }
 

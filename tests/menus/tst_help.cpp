@@ -538,21 +538,30 @@ private slots:
 
     void pagesKeepTheTextsTheyMustSay()
     {
-        QVERIFY(helppages::lines(5, 1).contains("questions correctly and you will win £1 miilion (only pretend !)"));
+        QVERIFY(helppages::lines(5, 1).contains("questions correctly and you will win £1 million (only pretend !)"));
         QVERIFY(helppages::lines(7, 1).contains("Sound Effects"));
         QVERIFY(helppages::lines(7, 1).contains("Bleeps, cheers, etc. can be turned off (and on) by clicking here:"));
         QVERIFY(!helppages::lines(7, 2).contains("Sound Effects"));
         QCOMPARE(helppages::lines(8, 1).at(1), QStringLiteral("Creating your own user files:"));
-        QCOMPARE(helppages::lines(8, 2).at(1), QStringLiteral("Comment créer vos propres fichiers:"));
-        QCOMPARE(helppages::lines(8, 3).at(1), QStringLiteral("Wie man seine eigene Dateien erstellt:"));
+        QCOMPARE(helppages::lines(8, 2).at(1), QStringLiteral("Comment créer vos propres fichiers :"));
+        QCOMPARE(helppages::lines(8, 3).at(1), QStringLiteral("Wie man seine eigenen Dateien erstellt:"));
         for (int page = 1; page <= 7; ++page)
             for (int language = 1; language <= 3; ++language)
                 QCOMPARE(helppages::lines(page, language).at(1), helppages::lines(page, 1).at(1));
         QCOMPARE(helppages::lines(1, 1).at(1), QStringLiteral("\"Fastfinger\""));
         QCOMPARE(helppages::lines(3, 1).at(1), QStringLiteral("\"Three in a row\""));
-        // The page about recordings names the checker of word files.
-        for (int language = 1; language <= 3; ++language)
-            QVERIFY(helppages::lines(10, language).join(' ').contains("pindlewick --check Filename.txt"));
+        // In every language the page about recordings names the checker of
+        // word files and tells what the loader's two messages mean, and the
+        // Jigsaw page says what the English-only " Sound Effects" box is for.
+        for (int language = 1; language <= 3; ++language) {
+            const QString recordings = helppages::lines(10, language).join(' ');
+            QVERIFY(recordings.contains("pindlewick --check Filename.txt"));
+            QVERIFY2(recordings.contains("Picture(s) not found !") && recordings.contains("Invalid file !"),
+                     qPrintable(QString::number(language)));
+            QVERIFY2(helppages::lines(7, language).join(' ').contains("Sound Effects"),
+                     qPrintable(QString::number(language)));
+        }
+        QVERIFY(art::polishPageLines(7).join(' ').contains("Sound Effects"));
         for (int language = 1; language <= 4; ++language)
             QCOMPARE(helppages::lines(11, language).mid(1, 2), (QStringList{"Pindlewick Version 4.3", "Harrowmede"}));
     }

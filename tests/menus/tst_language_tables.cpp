@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/hover_labels.h"
 #include "platform/timer.h"
+#include "resources/polish_labels.h"
 #include "resources/polish_pages.h"
 #include "setup/player_setup.h"
 #include "setup/result_boxes.h"
@@ -47,6 +48,12 @@ QByteArray nextPicture(const QColor& ink)
     QImage word(40, 20, QImage::Format_ARGB32);
     word.fill(ink);
     return gif::encode(word);
+}
+
+// A tooltip's words stand between one blank in front and one behind.
+bool oneBlankAtEachEnd(const QString& tip)
+{
+    return tip.size() > 2 && tip.front() == ' ' && tip.back() == ' ' && tip[1] != ' ' && tip[tip.size() - 2] != ' ';
 }
 
 void hoverOver(QWidget* w, QPoint at)
@@ -95,26 +102,26 @@ private slots:
         };
         row("MemMatch.Command1", " Continuer ", " Weiter ", " Kontynuuj ");
         row("WinPoints.Command1", " Continuer ", " Weiter ", " Kontynuuj ");
-        row("GetNames.Label1", " Nom du premier joueur? ", " Name des ersten Spielers ", " Nazwa pierwszego gracza? ");
-        row("GetNames.Label2", " Nom du deuxième joueur? ", " Name des zweiten Spielers ", " Nazwa drugiego gracza? ");
-        row("GetNames.Label3", " Touche? ", " Taste? ", " Llawisz? ");
-        row("GetNames.Label4", " Touche? ", " Taste? ", " Llawisz? ");
-        row("GetNames.Option1", " 1 joueur ", " 1 Spieler ", " 1 gracza ");
+        row("GetNames.Label1", " Nom du premier joueur ? ", " Name des ersten Spielers ", " Imię pierwszego gracza? ");
+        row("GetNames.Label2", " Nom du deuxième joueur ? ", " Name des zweiten Spielers ", " Imię drugiego gracza? ");
+        row("GetNames.Label3", " Touche ? ", " Taste? ", " Klawisz? ");
+        row("GetNames.Label4", " Touche ? ", " Taste? ", " Klawisz? ");
+        row("GetNames.Option1", " 1 joueur ", " 1 Spieler ", " 1 gracz ");
         row("GetNames.Option2", " 2 joueurs ", " 2 Spieler ", " 2 graczy ");
-        row("GetNames.Command2", " Abandon ", " Abbrechen ", " Anuluj ");
-        row("GetWords.Command2", " Abandon ", " Abbrechen ", " Anuluj ");
-        row("Options.Command2", " Abandon ", " Abbrechen ", " Anuluj ");
-        row("Menu.Command1", " Sortir ", " Beenden ", " Koniec ");
+        row("GetNames.Command2", " Annuler ", " Abbrechen ", " Anuluj ");
+        row("GetWords.Command2", " Annuler ", " Abbrechen ", " Anuluj ");
+        row("Options.Command2", " Annuler ", " Abbrechen ", " Anuluj ");
+        row("Menu.Command1", " Quitter ", " Beenden ", " Koniec ");
         row("Menu.Command4", " Aide ", " Anleitung ", " Instrukcja ");
-        row("Menu.Command9", " Musique branchée/éteinte ", " Musik an/aus ", " Muzyka tak/nie? ");
+        row("Menu.Command9", " Musique activée/désactivée ", " Musik an/aus ", " Muzyka tak/nie? ");
         row("Options.Frame1", " Niveau de difficulté ", " Schwierigkeitsniveau ", "");
-        row("Options.Frame2", " Vitesse ", " Geschwingigkeit ", " Szybkie ");
+        row("Options.Frame2", " Vitesse ", " Geschwindigkeit ", " Szybkość ");
         row("Options.Option1", " Novice ", " Anfänger ", "");
-        row("Options.Option2", " Moyen ", " Mittelmäßig ", "");
-        row("Options.Option3", " Expert ", " Experte ", " Znawca ");
+        row("Options.Option2", " Moyen ", " Fortgeschrittener ", "");
+        row("Options.Option3", " Expert ", " Experte ", " Ekspert ");
         row("Options.Option6", " Majuscules ", " Großbuchstaben ", "");
         row("Options.Option7", " Minuscules ", " Kleinbuchstaben ", "");
-        row("Options.Check3", " Montrer le clavier ", " Tastatur zeigen ", "");
+        row("Options.Check3", " Montrer le clavier ", " Tastatur einblenden ", "");
         row("Options.Label1", " Lentement ", " Langsam ", " Powoli ");
         row("Options.Label2", " Rapidement ", " Schnell ", " Szybko ");
     }
@@ -144,14 +151,31 @@ private slots:
         row(0, " Adjectifs ", " Adjektive ", " Przymiotniki ", "");
         row(2, " Adjectifs ", " Adjektive ", " Przymiotniki ", "");
         row(3, " Jeunes animaux ", " Junge Tiere ", "", "Młode zwierzęta");
-        row(4, " Salle da bain ", " Badezimmer ", "", "Łazienka");
+        row(4, " Salle de bain ", " Badezimmer ", "", "Łazienka");
         row(5, " Oiseaux ", " Vögel ", " Ptaki ", "");
-        row(11, " Vêtements et ...", " Kleider und ...", "", "Odzież i inne");
-        row(21, " Nouriture ", " Essen ", " Jedzenie ", "");
+        row(8, " Vêtements ", " Kleidung ", "", "Odzież");
+        row(11, " Vêtements et accessoires ", " Kleidung und Accessoires ", "", "Odzież i dodatki");
+        row(16, " Directions ", " Richtungen ", " Kierunki ", "");
+        row(19, " Ferme ", " Bauernhof ", " Na wsi ", "");
+        row(21, " Nourriture ", " Essen ", " Jedzenie ", "");
+        row(27, " Horreur ", " Gruseliges ", " Horror ", "");
+        row(28, " Maison (intérieur) ", " Haus (drinnen) ", "", "Dom (wewnątrz)");
         row(29, " Maison (extérieur) ", " Haus (draußen) ", "", "Dom (na zewnątrz)");
-        row(55, " Matières ", " Schulfächer ", " Przedmiot szkolne ", "");
+        row(30, " Ustensiles ", " Haushaltsgegenstände ", " Przybory domowe ", "");
+        row(37, " Mois ", " Monate ", "", "Miesiące");
+        row(41, " Nombres ", " Zahlen ", " Liczby ", "");
+        row(43, " Chambre d'enfants ", " Kinderzimmer ", " Pokój dziecka ", "");
+        row(50, " Animaux domestiques ", " Haustiere ", "", "Zwierzęta domowe");
+        row(52, " Prépositions ", " Präpositionen ", " Przyimki ", "");
+        row(53, " Possessions ", " Gegenstände ", " Rzeczy osobiste ", "");
+        row(54, " École ", " Schule ", " Przybory szkolne ", "");
+        row(55, " Matières ", " Schulfächer ", " Przedmioty szkolne ", "");
+        row(58, " Casse-croûte ", " Snacks ", "", "Przekąski");
+        row(61, " Table ", " Tisch ", " Przy stole ", "");
+        row(62, " L'heure ", " Uhrzeiten ", "", "Godziny");
+        row(65, " Transports ", " Verkehrsmittel ", " Transport ", "");
         row(66, " Voyages ", " Reisen ", "", "Podróż");
-        row(74, " Verbes (jouer) ", " Verben (spielen)", " Czasowniki (gra)", "");
+        row(74, " Verbes (jouer) ", " Verben (spielen) ", " Czasowniki (zabawa) ", "");
         row(78, " Autres ", " Andere ", " Inne ", "");
     }
     void tableA()
@@ -166,12 +190,15 @@ private slots:
             QCOMPARE(chooser.FileTitle[entry]->toolTip(), language == 1 ? QString() : tooltips[language - 2]);
         }
         QCOMPARE(chooser.PolishLabel[entry] != nullptr, !polishLabel.isEmpty());
+        if (!polishLabel.isEmpty()) // the label shows the name given, drawn as the labels are
+            QVERIFY(chooser.PolishLabel[entry]->picture() == art::polishLabel(polishLabel));
     }
 
     void tableAAsAWhole()
     {
-        // Every entry has a French and a German tooltip with a blank in front;
-        // in Polish exactly the eighteen picture-label entries have none.
+        // Every entry has a French and a German tooltip with one blank at
+        // each end; in Polish exactly the eighteen picture-label entries have
+        // none.
         GetWords& chooser = Windows::get<GetWords>();
         QStringList problems;
         int labels = 0;
@@ -182,7 +209,7 @@ private slots:
                 const bool label = chooser.PolishLabel[i] != nullptr;
                 if (language == 4 && label)
                     labels += tip.isEmpty();
-                else if (!tip.startsWith(' ') || tip.trimmed().isEmpty())
+                else if (!oneBlankAtEachEnd(tip))
                     problems << QStringLiteral("%1 in %2: \"%3\"").arg(i).arg(language).arg(tip);
             }
         }
@@ -190,6 +217,34 @@ private slots:
         QCOMPARE(labels, 18);
         // Topics sharing a translation share the tooltip.
         QCOMPARE(chooser.FileTitle[44]->toolTip(), chooser.FileTitle[48]->toolTip());
+    }
+
+    void everyTooltipOfTheTablesHasOneBlankAtEachEnd()
+    {
+        // The translated tooltips are the ones English leaves empty (the
+        // on-screen keyboard's English tooltips are no translations).
+        const QList<QWidget*> windows = {&Windows::get<GetWords>(), &Windows::get<MemMatch>(),
+                                         &Windows::get<WinPoints>(), &Windows::get<GetNames>(),
+                                         &Windows::get<Menu>(),     &Windows::get<Options>()};
+        languages::applyTable(1);
+        QList<QWidget*> translated;
+        for (QWidget* w : windows)
+            for (QWidget* c : w->findChildren<QWidget*>())
+                if (c->toolTip().isEmpty())
+                    translated << c;
+        QStringList problems;
+        for (int language : {2, 3, 4}) {
+            shared().InterfaceLanguage = std::int16_t(language);
+            languages::applyTable(language);
+            for (QWidget* c : translated) {
+                const QString tip = c->toolTip();
+                if (!tip.isEmpty() && !oneBlankAtEachEnd(tip))
+                    problems << QStringLiteral("%1.%2 in %3: \"%4\"")
+                                    .arg(c->window()->objectName(), c->objectName()).arg(language).arg(tip);
+            }
+        }
+        QVERIFY(translated.size() > 100); // the chooser's entries among them
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
     }
 
     void polishShowsAPictureLabelInsteadOfATooltip()

@@ -404,12 +404,12 @@ void TestOptions::tooltips_data()
     QTest::addColumn<QStringList>("expected"); // Command2, Frame1, Frame2, Option3, Option7, Check3, Label2
     QTest::newRow("English") << 1 << QStringList{"", "", "", "", "", "", ""};
     QTest::newRow("French") << 2
-                            << QStringList{" Abandon ", " Niveau de difficulté ", " Vitesse ", " Expert ",
+                            << QStringList{" Annuler ", " Niveau de difficulté ", " Vitesse ", " Expert ",
                                            " Minuscules ", " Montrer le clavier ", " Rapidement "};
     QTest::newRow("German") << 3
-                            << QStringList{" Abbrechen ", " Schwierigkeitsniveau ", " Geschwingigkeit ",
-                                           " Experte ", " Kleinbuchstaben ", " Tastatur zeigen ", " Schnell "};
-    QTest::newRow("Polish") << 4 << QStringList{" Anuluj ", "", " Szybkie ", " Znawca ", "", "", " Szybko "};
+                            << QStringList{" Abbrechen ", " Schwierigkeitsniveau ", " Geschwindigkeit ",
+                                           " Experte ", " Kleinbuchstaben ", " Tastatur einblenden ", " Schnell "};
+    QTest::newRow("Polish") << 4 << QStringList{" Anuluj ", "", " Szybkość ", " Ekspert ", "", "", " Szybko "};
 }
 
 void TestOptions::tooltips()
@@ -430,12 +430,12 @@ void TestOptions::panelTooltips_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("option4");
     QTest::addColumn<QString>("option5");
-    QTest::newRow("Three in a Row, French") << 3 << 2 << " Cacher les mots utilisés " << " Retenir les mots utilisés ";
-    QTest::newRow("Three in a Row, German") << 3 << 3 << " Gebrauchten Wörter verstecken "
-                                            << " Gebrauchten Wörter zeigen ";
+    QTest::newRow("Three in a Row, French") << 3 << 2 << " Cacher les mots utilisés " << " Garder les mots utilisés ";
+    QTest::newRow("Three in a Row, German") << 3 << 3 << " Benutzte Wörter ausblenden "
+                                            << " Benutzte Wörter behalten ";
     QTest::newRow("Three in a Row, Polish") << 3 << 4 << "" << "";
     QTest::newRow("Guess what!, French") << 4 << 2 << " Montrer les mots " << " Cacher les mots ";
-    QTest::newRow("Guess what!, German") << 4 << 3 << " Die Wörter zeigen " << " Die Wörter verstecken ";
+    QTest::newRow("Guess what!, German") << 4 << 3 << " Wörter einblenden " << " Wörter ausblenden ";
     QTest::newRow("Guess what!, Polish") << 4 << 4 << "" << " Ukryj wyrazy ";
     QTest::newRow("Guess what!, no language") << 4 << 0 << "" << "";
     QTest::newRow("Guess what!, English") << 4 << 1 << "" << "";

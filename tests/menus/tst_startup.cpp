@@ -13,10 +13,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -36,6 +40,61 @@ QByteArray storedPreferences()
     QFile f(preferences::path());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// A small file system of its own, mounted for the test and gone with it:
+// the only honest way to meet a full disk or a read-only folder as root.
+class SmallDisk {
+public:
+    explicit SmallDisk(unsigned long flags = 0)
+    {
+        ok_ = dir_.isValid()
+              && ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", flags, "size=64k") == 0;
+        if (!ok_)
+            why_ = QStringLiteral("cannot mount a small tmpfs here (%1): it needs root with CAP_SYS_ADMIN")
+                       .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    ~SmallDisk()
+    {
+        if (ok_)
+            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+    }
+    bool ok() const { return ok_; }
+    QString why() const { return why_; }
+    QString path() const { return dir_.path(); }
+    // Takes every byte left.
+    void fill() const
+    {
+        QFile filler(dir_.filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+    bool ok_ = false;
+    QString why_;
+};
+
+// Answers the first-run question with British English and every message box
+// with OK, noting what each said.
+struct Answers {
+    int asked = 0;
+    QStringList messages;
+    void install(TestWorld& world)
+    {
+        world.respond([this](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                messages << box->text();
+                box->button(QMessageBox::Ok)->click();
+            } else if (auto* question = qobject_cast<LanguageBox*>(w)) {
+                ++asked;
+                click(question->Command1);
+            }
+        });
+    }
+};
 } // namespace
 
 class StartupTest : public QObject {
@@ -127,6 +186,9 @@ private slots:
         QTest::newRow("second missing") << QByteArray("UsEnglish=1\n") << int(R::ValueUnreadable) << true << false;
         QTest::newRow("empty store") << QByteArray() << int(R::ValueUnreadable) << false << false;
         QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe", 3) << int(R::ValueUnreadable) << false << false;
+        // Only the start of a huge file is read: the two lines are there.
+        QTest::newRow("a megabyte of junk after the values")
+            << QByteArray("UsEnglish=1\nRecorderOpen=1\n") + QByteArray(1 << 20, 'j') << int(R::Read) << true << true;
     }
     void damagedValuesKeepTheirStartingValues()
     {
@@ -153,21 +215,80 @@ private slots:
         QVERIFY(!shared().UsEnglish);
     }
 
-    void aStoreThatCannotBeWrittenLeavesTheProgramRunning()
+    // A folder that cannot take the store: the answer to the first-run
+    // question could not be kept, so instead of asking it at every start
+    // the program says once why it forgets, and starts in British English.
+    void aStoreThatCannotBeWrittenIsToldInsteadOfTheQuestion_data()
     {
-        // The configuration folder's place is taken by a plain file.
+        QTest::addColumn<bool>("readOnlyMount");
+        QTest::newRow("the folder's place taken by a file") << false;
+        QTest::newRow("a read-only file system") << true;
+    }
+    void aStoreThatCannotBeWrittenIsToldInsteadOfTheQuestion()
+    {
+        QFETCH(bool, readOnlyMount);
         QTemporaryDir dir;
-        QFile blocker(dir.filePath("config"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+        std::unique_ptr<SmallDisk> disk;
+        QString config = dir.filePath("config");
+        if (readOnlyMount) {
+            disk = std::make_unique<SmallDisk>(MS_RDONLY);
+            if (!disk->ok())
+                QSKIP(qPrintable(disk->why()));
+            config = disk->path();
+        } else {
+            QFile blocker(config);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        qputenv("XDG_CONFIG_HOME", config.toUtf8());
         QCOMPARE(preferences::read(), preferences::ReadResult::CannotOpen);
-        QVERIFY(!preferences::write());
+        QVERIFY(!preferences::writable());
 
-        world->respond([](QWidget* w) { click(qobject_cast<LanguageBox*>(w)->Command1); });
+        Answers answers;
+        answers.install(*world);
+        for (int start = 1; start <= 2; ++start) {
+            Windows::destroyAll();
+            shared() = Shared{};
+            StartRoutine(QStringLiteral("/opt/pindlewick"));
+            QCOMPARE(answers.asked, 0);
+            QCOMPARE(answers.messages.size(), start); // once in each run
+            QVERIFY2(answers.messages.last().startsWith("  Settings cannot be saved in " + QFileInfo(preferences::path()).absolutePath() + " ("),
+                     qPrintable(answers.messages.last()));
+            QVERIFY(Windows::get<Menu>().isVisible());
+            QVERIFY(!shared().UsEnglish);
+        }
+        QCOMPARE(world->beeps, 2);
+    }
+
+    // A full disk: switching the variant cannot be stored. The old store
+    // stays whole (Qt's QSaveFile alone put an empty file in its place), and
+    // the user is told once, not at every click.
+    void aFullDiskKeepsTheStoreWholeAndIsToldOnce()
+    {
+        SmallDisk disk;
+        if (!disk.ok())
+            QSKIP(qPrintable(disk.why()));
+        qputenv("XDG_CONFIG_HOME", disk.path().toUtf8());
+        writePreferences("UsEnglish=1\nRecorderOpen=0\n");
+        Answers answers;
+        answers.install(*world);
         StartRoutine(QStringLiteral("/opt/pindlewick"));
-        QVERIFY(Windows::get<Menu>().isVisible());
-        QVERIFY(!shared().UsEnglish);
+        QVERIFY(shared().UsEnglish);
+        QVERIFY(answers.messages.isEmpty());
+
+        disk.fill();
+        // The flags clicked, British, American, British.
+        for (const bool us : {false, true, false}) {
+            shared().UsEnglish = us;
+            QVERIFY(!preferences::write());
+        }
+        QCOMPARE(storedPreferences(), QByteArray("UsEnglish=1\nRecorderOpen=0\n"));
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY2(answers.messages[0].contains("No space left on device"), qPrintable(answers.messages[0]));
+        QCOMPARE(answers.asked, 0);
+        QVERIFY(!shared().UsEnglish); // the choice holds for this run
+        // No half-written file is left beside the store.
+        QCOMPARE(QDir(QFileInfo(preferences::path()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"preferences"});
     }
 
     // A pipe where the store belongs: reading it would wait for a writer

@@ -1,6 +1,7 @@
 // The stand-ins for the desktop services: twips, colours, fonts, random
 // numbers, sound files and picture files; and the pieces every window is built
 // from: the main-window frame, the picture control, the hover labels.
+#include "platform/audio_out_player.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -270,6 +271,55 @@ private slots:
         QTest::newRow("unknown encoding") << unknownEncoding << int(soundfile::Fault::Unreadable);
         QTest::newRow("cut inside the header") << tinyWav(10).left(30) << int(soundfile::Fault::Unreadable);
         QTest::newRow("no samples") << noSamples << int(soundfile::Fault::NoSound);
+        QByteArray noRate = tinyWav(10);
+        qToLittleEndian<quint32>(0, noRate.data() + 24);
+        QByteArray noChannels = tinyWav(10);
+        qToLittleEndian<quint16>(0, noChannels.data() + 22);
+        QTest::newRow("a rate of 0") << noRate << int(soundfile::Fault::NoFormat);
+        QTest::newRow("no channels") << noChannels << int(soundfile::Fault::NoFormat);
+        QTest::newRow("a minute and a second") << tinyWav(61000) << int(soundfile::Fault::TooLong);
+    }
+
+    // Sound is read within a bound: a minute plays, a wrong file of half an
+    // hour or a gigabyte is refused from its header, without its samples
+    // being read (before, the viewer froze for seconds and held gigabytes).
+    void soundIsReadWithinBounds()
+    {
+        const QByteArray minute = tinyWav(60000);
+        const soundfile::Reading r = soundfile::read(minute);
+        QCOMPARE(int(r.fault), int(soundfile::Fault::None));
+        QCOMPARE(r.pcm.frames(), 60 * 22050);
+
+        QTemporaryDir dir;
+        QFile f(dir.filePath("minute.wav"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(minute);
+        f.close();
+        QCOMPARE(soundfile::readFile(f.fileName()).pcm.data, r.pcm.data);
+
+        // A gigabyte of silence whose header says so: a hole in the file.
+        QByteArray head = tinyWav(0).left(44);
+        const qint64 bytes = qint64(1) << 30;
+        qToLittleEndian<quint32>(quint32(36 + bytes), head.data() + 4);
+        qToLittleEndian<quint32>(quint32(bytes), head.data() + 40);
+        QFile huge(dir.filePath("huge.wav"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        huge.write(head);
+        QVERIFY(huge.resize(44 + bytes));
+        huge.close();
+        QElapsedTimer clock;
+        clock.start();
+        const soundfile::Reading refused = soundfile::readFile(huge.fileName());
+        QCOMPARE(int(refused.fault), int(soundfile::Fault::TooLong));
+        QCOMPARE(refused.pcm.sampleRate, 22050);
+        // The player refuses it as quickly: silent, like a missing file.
+        AudioOutPlayer player;
+        player.play(huge.fileName());
+        QVERIFY(!player.isPlaying());
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+
+        QCOMPARE(int(soundfile::readFile(dir.filePath("none.wav")).fault), int(soundfile::Fault::CannotOpen));
+        QCOMPARE(int(soundfile::readFile(dir.path()).fault), int(soundfile::Fault::CannotOpen));
     }
     void soundFilesThatCannotBePlayed()
     {
@@ -315,6 +365,82 @@ private slots:
         QVERIFY(picture::load(dir.filePath("broken.jpg")).isNull());
         QVERIFY(picture::load(dir.filePath("missing.jpg")).isNull());
         QVERIFY(picture::load(QString()).isNull());
+    }
+
+    // Why a picture cannot be loaded: one over the decoder's limit is too
+    // large, not damaged.
+    void pictureFaults()
+    {
+        QTemporaryDir dir;
+        const auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        QByteArray huge = pictureFile(8, 6, Qt::red);
+        const qsizetype frame = huge.indexOf("\xFF\xC0");
+        QVERIFY(frame > 0);
+        qToBigEndian<quint16>(5800, huge.data() + frame + 5);
+        qToBigEndian<quint16>(5800, huge.data() + frame + 7);
+        write("huge.jpg", huge);
+        write("broken.jpg", "\xFF\xD8\xFF garbage");
+        write("fine.jpg", pictureFile(8, 6, Qt::red));
+
+        const picture::Reading tooLarge = picture::read(dir.filePath("huge.jpg"));
+        QCOMPARE(int(tooLarge.fault), int(picture::Fault::TooLarge));
+        QCOMPARE(tooLarge.size, QSize(5800, 5800));
+        QVERIFY(tooLarge.image.isNull());
+        QCOMPARE(int(picture::read(dir.filePath("broken.jpg")).fault), int(picture::Fault::Damaged));
+        QCOMPARE(int(picture::read(dir.filePath("none.jpg")).fault), int(picture::Fault::Missing));
+        QCOMPARE(int(picture::read(dir.filePath("fine.jpg")).fault), int(picture::Fault::None));
+    }
+
+    void aJpegCutShortIsToldApart()
+    {
+        QImage image(250, 180, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
+        QByteArray whole;
+        QBuffer buffer(&whole);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(image.save(&buffer, "JPG", 90));
+        QVERIFY(!picture::cutShort(whole));
+        QVERIFY(picture::cutShort(whole.left(whole.size() / 2)));
+        QVERIFY(picture::cutShort(whole.chopped(2))); // only the end marker missing
+        QVERIFY(!picture::cutShort(whole + "trailing data some cameras add"));
+        QVERIFY(!picture::cutShort(pictureFile(8, 6, Qt::red, "BMP")));
+    }
+
+    // A picture box keeps only what it can show of a huge picture (a photo
+    // is over 100 MB decoded, held for as long as the window lives), and an
+    // ordinary picture exactly as it is.
+    void pictureBoxesKeepOnlyWhatTheyShow()
+    {
+        QWidget frame;
+        frame.resize(252, 182);
+        PictureBox centred(&frame);
+        centred.setFit(PictureBox::Fit::Centred);
+        PictureBox stretched(&frame);
+        stretched.setFit(PictureBox::Fit::Stretched);
+        stretched.resize(100, 80);
+
+        QImage photo(4000, 3000, QImage::Format_RGB32);
+        photo.fill(Qt::blue);
+        photo.setPixelColor(10, 10, Qt::red);
+        centred.setPicture(photo);
+        QCOMPARE(centred.picture().size(), QSize(252, 182));
+        QCOMPARE(centred.picture().pixelColor(10, 10), QColor(Qt::red));
+        QCOMPARE(centred.size(), QSize(252, 182)); // shows as before: the corner that fits
+        stretched.setPicture(photo);
+        QCOMPARE(stretched.picture().size(), QSize(200, 160));
+
+        QImage ordinary(250, 180, QImage::Format_RGB32);
+        ordinary.fill(Qt::green);
+        centred.setPicture(ordinary);
+        stretched.setPicture(ordinary);
+        QCOMPARE(centred.picture().cacheKey(), ordinary.cacheKey());
+        QCOMPARE(stretched.picture().cacheKey(), ordinary.cacheKey());
     }
 
     // The panel stays centred, halves to the even neighbour; the close box

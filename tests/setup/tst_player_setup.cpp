@@ -521,7 +521,7 @@ void TestPlayerSetup::keyboardTooltips_data()
     QTest::addColumn<QString>("shownTip");
     QTest::newRow("English") << 1 << "" << "";
     QTest::newRow("French") << 2 << " Montrer le clavier " << " Cacher le clavier ";
-    QTest::newRow("German") << 3 << " Tastatur zeigen " << " Tastatur verstecken ";
+    QTest::newRow("German") << 3 << " Tastatur einblenden " << " Tastatur ausblenden ";
     QTest::newRow("Polish (a picture instead)") << 4 << "" << "";
 }
 
@@ -596,15 +596,15 @@ void TestPlayerSetup::languageTable()
 {
     GetNames& w = Windows::get<GetNames>();
     w.applyLanguageTable(2);
-    QCOMPARE(w.Label1->toolTip(), QStringLiteral(" Nom du premier joueur? "));
-    QCOMPARE(w.Label2->toolTip(), QStringLiteral(" Nom du deuxième joueur? "));
+    QCOMPARE(w.Label1->toolTip(), QStringLiteral(" Nom du premier joueur ? "));
+    QCOMPARE(w.Label2->toolTip(), QStringLiteral(" Nom du deuxième joueur ? "));
     QCOMPARE(w.Option2->toolTip(), QStringLiteral(" 2 joueurs "));
     w.applyLanguageTable(3);
     QCOMPARE(w.Label4->toolTip(), QStringLiteral(" Taste? "));
     QCOMPARE(w.Command2->toolTip(), QStringLiteral(" Abbrechen "));
     w.applyLanguageTable(4);
-    QCOMPARE(w.Label3->toolTip(), QStringLiteral(" Llawisz? "));
-    QCOMPARE(w.Option1->toolTip(), QStringLiteral(" 1 gracza "));
+    QCOMPARE(w.Label3->toolTip(), QStringLiteral(" Klawisz? "));
+    QCOMPARE(w.Option1->toolTip(), QStringLiteral(" 1 gracz "));
     w.applyLanguageTable(1);
     for (QWidget* c : std::initializer_list<QWidget*>{w.Label1, w.Label2, w.Label3, w.Label4, w.Option1, w.Option2,
                                                       w.Command2})

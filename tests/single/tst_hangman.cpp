@@ -171,7 +171,7 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("tips"); // Start, Stop, Options, Notes, Menu
         QTest::newRow("English") << 1 << QStringList{"", "", "", "", ""};
-        QTest::newRow("German") << 3 << QStringList{" Beginnen ", " Stop ", " Optionen ", " Anleitung ", " Menü "};
+        QTest::newRow("German") << 3 << QStringList{" Beginnen ", " Stopp ", " Optionen ", " Anleitung ", " Menü "};
         QTest::newRow("Polish") << 4 << QStringList{" Zacznij ", " Zatrzymaj ", " Opcje ", " Instrukcja ", " Menu "};
     }
     void tooltipsFollowTheLanguage()

@@ -124,6 +124,33 @@ private slots:
         expectIdle(w);
     }
 
+    // The score box as the other games draw theirs: a white box with a single
+    // dark border all round, and black digits in its middle.
+    void theScoreBoxIsWhiteWithBlackDigits()
+    {
+        Random::setSequence(puzzle(Pets, 1, {3, 9}));
+        Jigsaw& w = open();
+        click(w.Command1);
+        w.MyScore->setText(QStringLiteral("88"));
+        const QImage box = w.MyScore->grab().toImage();
+        const int right = box.width() - 1, bottom = box.height() - 1;
+        for (QPoint edge : {QPoint(0, 0), QPoint(right, bottom), QPoint(right, 0), QPoint(0, bottom)})
+            QVERIFY2(qGray(box.pixel(edge)) < 64, "the border is one dark line all round");
+        QCOMPARE(QColor(box.pixel(1, 1)), QColor(Qt::white));
+        QCOMPARE(QColor(box.pixel(right - 1, bottom - 1)), QColor(Qt::white));
+        QRect ink;
+        for (int y = 1; y < bottom; ++y)
+            for (int x = 1; x < right; ++x) {
+                const QColor c(box.pixel(x, y));
+                QVERIFY2(c.red() == c.green() && c.green() == c.blue(), "white, black and greys only");
+                if (qGray(c.rgb()) < 64)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        QVERIFY(ink.width() > 4 && ink.height() > 4);
+        QVERIFY(std::abs(ink.center().x() - box.width() / 2) <= 2);
+        QVERIFY(std::abs(ink.center().y() - box.height() / 2) <= 3);
+    }
+
     void controlsAsLaidOut_data()
     {
         QTest::addColumn<QString>("name");

@@ -167,7 +167,7 @@ private slots:
         QTest::newRow("French") << 2
                                 << QStringList{" Commencer ", " Arrêter ", " Options ", " Aide ", " Menu ", " Suivant "};
         QTest::newRow("German") << 3
-                                << QStringList{" Beginnen ", " Stop ", " Optionen ", " Anleitung ", " Menü ", " Weiter "};
+                                << QStringList{" Beginnen ", " Stopp ", " Optionen ", " Anleitung ", " Menü ", " Weiter "};
         QTest::newRow("Polish") << 4
                                 << QStringList{" Zacznij ", " Zatrzymaj ", " Opcje ", " Instrukcja ", " Menu ", ""};
     }

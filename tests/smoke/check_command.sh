@@ -33,8 +33,8 @@ run() {
 
 cd "$work/class"
 run 0 --check animals.txt
-[ "$(cat "$work/out")" = "animals.txt: 9 entries, read as Windows-1252
-animals.txt: loads and plays in every game" ] || fail "the report on a good file"
+[ "$(cat "$work/out")" = "animals.txt: 9 entries
+animals.txt: loads and plays in Fastfinger, Three in a Row, Matchmaker and Guess what!" ] || fail "the report on a good file"
 [ -s "$work/err" ] && fail "wrote to standard error"
 
 run 1 --check farm.txt
