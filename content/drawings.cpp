@@ -209,10 +209,34 @@ void arrowShape(QPainter& p, QPointF from, QPointF to, const QColor& fill, qreal
 
 void drawClock(QPainter& p, int h, int m, const QString& extra)
 {
+    // Twelve o'clock twice a day: the sky around the clock tells midday from
+    // midnight, the hands cannot.
+    if (extra == "sun") {
+        p.fillRect(QRectF(-40, -40, 330, 260), QColor(140, 200, 250));
+        for (const QPointF& at : {QPointF(30, 150), QPointF(222, 156)}) {
+            ellipse(p, at.x(), at.y(), 26, 14, Qt::white, 0);
+            ellipse(p, at.x() + 14, at.y() - 10, 16, 12, Qt::white, 0);
+        }
+    } else if (extra == "moon") {
+        p.fillRect(QRectF(-40, -40, 330, 260), QColor(20, 26, 60));
+        for (int i = 0; i < 18; ++i)
+            ellipse(p, (i * 71) % 250, (i * 43) % 180, 2.2, 2.2, QColor(250, 245, 200), 0);
+    }
     const QPointF c(125, 90);
     const qreal r = 82;
     ellipse(p, c.x(), c.y(), r + 6, r + 6, QColor(60, 120, 200), 3);
     ellipse(p, c.x(), c.y(), r, r, QColor(255, 255, 250), 2);
+    // The minutes "past" the hour shaded green from twelve to the minute
+    // hand, the minutes still "to" the next hour orange: the two halves of
+    // the face that the words name.
+    if (m > 0) {
+        const bool past = m <= 30;
+        QPainterPath wedge;
+        wedge.moveTo(c);
+        wedge.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 90, past ? -m * 6.0 : (60 - m) * 6.0);
+        wedge.closeSubpath();
+        path(p, wedge, past ? QColor(190, 235, 180) : QColor(255, 210, 160), 0);
+    }
     for (int i = 0; i < 60; ++i) {
         const qreal a = qDegreesToRadians(i * 6.0);
         const qreal inner = i % 5 ? r - 5 : r - 10;
@@ -227,13 +251,15 @@ void drawClock(QPainter& p, int h, int m, const QString& extra)
     }
     const qreal ma = qDegreesToRadians(m * 6.0);
     const qreal ha = qDegreesToRadians((h % 12) * 30.0 + m * 0.5);
-    line(p, c.x(), c.y(), c.x() + 44 * std::sin(ha), c.y() - 44 * std::cos(ha), kInk, 9);
-    line(p, c.x(), c.y(), c.x() + 68 * std::sin(ma), c.y() - 68 * std::cos(ma), QColor(200, 40, 40), 5);
+    // Broad hands, so the time still reads when the picture is small.
+    line(p, c.x(), c.y(), c.x() + 46 * std::sin(ha), c.y() - 46 * std::cos(ha), kInk, 13);
+    line(p, c.x(), c.y(), c.x() + 70 * std::sin(ma), c.y() - 70 * std::cos(ma), kInk, 10);
+    line(p, c.x(), c.y(), c.x() + 69 * std::sin(ma), c.y() - 69 * std::cos(ma), QColor(200, 40, 40), 6);
     ellipse(p, c.x(), c.y(), 6, 6, kInk, 0);
     if (extra == "sun")
-        emoji(p, QStringLiteral("☀️"), 222, 34, 52);
+        emoji(p, QStringLiteral("☀️"), 220, 36, 64);
     else if (extra == "moon")
-        emoji(p, QStringLiteral("🌙"), 222, 34, 50);
+        emoji(p, QStringLiteral("🌙"), 220, 36, 60);
 }
 
 void drawShape(QPainter& p, const QString& s)
@@ -373,20 +399,24 @@ void drawMonth(QPainter& p, int month, const QString& e)
 
 void drawCompass(QPainter& p, const QString& d)
 {
+    // A plain rose with north marked, and one broad red arrow from its middle
+    // out past the rim: the direction asked for is the only thing in colour.
     const QPointF c(125, 92);
     ellipse(p, c.x(), c.y(), 84, 84, QColor(245, 235, 210), 3);
     ellipse(p, c.x(), c.y(), 72, 72, Qt::white, 1.5);
-    const int idx = d == "north" ? 0 : d == "east" ? 1 : d == "south" ? 2 : 3;
     for (int i = 0; i < 4; ++i) {
         const qreal a = qDegreesToRadians(i * 90.0);
-        const QPointF tip(c.x() + 66 * std::sin(a), c.y() - 66 * std::cos(a));
-        const QPointF l(c.x() + 13 * std::sin(a - M_PI / 2), c.y() - 13 * std::cos(a - M_PI / 2));
-        const QPointF r(c.x() + 13 * std::sin(a + M_PI / 2), c.y() - 13 * std::cos(a + M_PI / 2));
-        poly(p, {c, l, tip, r}, i == idx ? QColor(230, 40, 40) : QColor(200, 200, 200), 2);
+        const QPointF tip(c.x() + 60 * std::sin(a), c.y() - 60 * std::cos(a));
+        const QPointF l(c.x() + 9 * std::sin(a - M_PI / 2), c.y() - 9 * std::cos(a - M_PI / 2));
+        const QPointF r(c.x() + 9 * std::sin(a + M_PI / 2), c.y() - 9 * std::cos(a + M_PI / 2));
+        poly(p, {c, l, tip, r}, QColor(215, 215, 215), 1.5);
     }
-    ellipse(p, c.x(), c.y(), 7, 7, kInk, 0);
-    // Only the compass's own north mark is written, as on every real compass.
     digits(p, QStringLiteral("N"), QRectF(c.x() - 9, c.y() - 82, 18, 14), kInk, 0);
+    const int idx = d == "north" ? 0 : d == "east" ? 1 : d == "south" ? 2 : 3;
+    const qreal a = qDegreesToRadians(idx * 90.0);
+    const qreal reach = idx % 2 ? 120 : idx ? 86 : 66; // to the edge; north stops below its N
+    arrowShape(p, c, QPointF(c.x() + reach * std::sin(a), c.y() - reach * std::cos(a)), QColor(230, 40, 40), 26);
+    ellipse(p, c.x(), c.y(), 9, 9, kInk, 0);
 }
 
 void drawArrow(QPainter& p, const QString& d)
@@ -414,6 +444,9 @@ void drawArrow(QPainter& p, const QString& d)
         path(p, st, QColor(210, 190, 160), 2.5);
         const bool up = d == "up";
         arrowShape(p, up ? QPointF(50, 120) : QPointF(190, 20), up ? QPointF(190, 20) : QPointF(50, 120), green, 22);
+        // Someone on the way: still at the foot of the stairs going up, near
+        // the top coming down.
+        emoji(p, QStringLiteral("🚶"), up ? 40 : 204, up ? 128 : 30, up ? 56 : 48, up);
     } else if (d == "straight") {
         // A crossroads seen from above, with the way straight on marked.
         p.fillRect(QRectF(-40, -40, 330, 260), QColor(120, 190, 100));

@@ -1459,6 +1459,165 @@ void oneDuckling(QPainter& p, qreal x, qreal y, qreal s)
     p.restore();
 }
 
+void lavender(QPainter& p)
+{
+    // A bunch of thin grey-green stems, each ending in a long spike of tiny
+    // purple flowers in whorls: not one dense cone.
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(248, 246, 238));
+    const QColor stem(120, 150, 110), leaf(140, 165, 130);
+    for (int i = 0; i < 4; ++i) {
+        const qreal x = 100 + i * 16;
+        poly(p, {{x, 178}, {x - 30 + i * 8, 130}, {x + 4, 172}}, leaf, 1.2);
+    }
+    for (int i = 0; i < 9; ++i) {
+        const qreal a = qDegreesToRadians(-40.0 + i * 10);
+        const QPointF base(125, 176), top(125 + 150 * std::sin(a), 176 - 150 * std::cos(a) * (i % 2 ? 0.92 : 1));
+        line(p, base.x(), base.y(), top.x(), top.y(), kInk, 4);
+        line(p, base.x(), base.y(), top.x(), top.y(), stem, 2.2);
+        for (int k = 0; k < 9; ++k) {
+            const qreal t = 0.02 + k * 0.045, gap = k < 3 ? 0.02 * (3 - k) : 0;
+            const QPointF at = top + (base - top) * (t + gap);
+            const qreal w = 4.5 - k * 0.15;
+            const QColor purple = k % 2 ? QColor(130, 90, 200) : QColor(160, 120, 220);
+            ellipse(p, at.x() - w * 0.6, at.y(), w * 0.7, 3.2, purple, 0.8);
+            ellipse(p, at.x() + w * 0.6, at.y(), w * 0.7, 3.2, purple.darker(110), 0.8);
+        }
+    }
+    // Tied with a ribbon.
+    rect(p, 112, 150, 26, 8, QColor(150, 100, 200), 2, 1.5);
+}
+
+void hen(QPainter& p)
+{
+    // The whole bird, brown and round, with a small comb and a short tail,
+    // standing on straw beside her eggs.
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(235, 245, 225));
+    p.fillRect(QRectF(-40, 150, 330, 60), QColor(230, 200, 120));
+    for (int i = 0; i < 16; ++i)
+        line(p, (i * 37) % 250, 152 + (i * 11) % 24, (i * 37) % 250 + 18, 156 + (i * 7) % 24, QColor(190, 150, 70), 2);
+    const QColor feather(175, 100, 45), dark(130, 70, 30);
+    line(p, 110, 136, 104, 164, QColor(230, 170, 40), 5);
+    line(p, 136, 136, 140, 164, QColor(230, 170, 40), 5);
+    line(p, 104, 164, 94, 168, QColor(230, 170, 40), 4);
+    line(p, 140, 164, 130, 168, QColor(230, 170, 40), 4);
+    // Tail, body, wing.
+    poly(p, {{176, 92}, {214, 42}, {222, 60}, {204, 100}}, dark, 2.5);
+    poly(p, {{184, 100}, {226, 64}, {230, 86}, {200, 112}}, feather, 2.5);
+    QPainterPath body;
+    body.moveTo(76, 84);
+    body.cubicTo(70, 130, 110, 150, 150, 144);
+    body.cubicTo(196, 138, 210, 100, 190, 82);
+    body.cubicTo(160, 70, 110, 100, 96, 70);
+    body.closeSubpath();
+    path(p, body, feather, 2.8);
+    QPainterPath wing;
+    wing.moveTo(118, 102);
+    wing.cubicTo(140, 90, 180, 94, 184, 108);
+    wing.cubicTo(170, 130, 136, 132, 118, 102);
+    path(p, wing, dark, 2);
+    // Neck and head, facing left.
+    ellipse(p, 86, 60, 22, 24, feather, 2.8);
+    poly(p, {{66, 56}, {48, 64}, {66, 68}}, QColor(240, 180, 40), 2);
+    for (int i = 0; i < 3; ++i)
+        ellipse(p, 74 + i * 8, 38 - (i == 1 ? 3 : 0), 5, 6, QColor(220, 40, 40), 1.5);
+    ellipse(p, 68, 76, 5, 7, QColor(220, 40, 40), 1.5);
+    ellipse(p, 80, 56, 3.5, 3.5, Qt::white, 1);
+    ellipse(p, 79, 56, 2, 2, kInk, 0);
+    // Eggs.
+    ellipse(p, 200, 156, 12, 15, QColor(250, 240, 225), 2);
+    ellipse(p, 224, 160, 12, 15, QColor(240, 220, 190), 2);
+}
+
+void blouse(QPainter& p)
+{
+    // Soft, with a frilled collar, a bow, a row of small buttons and gathered
+    // long sleeves with cuffs: not a T-shirt.
+    const QColor silk(245, 190, 210), edge(225, 150, 180);
+    path(p, smooth({{92, 26}, {158, 26}, {196, 40}, {240, 150}, {216, 160}, {180, 82}, {182, 170}, {68, 170},
+                    {70, 82}, {34, 160}, {10, 150}, {54, 40}}),
+         silk);
+    rect(p, 8, 146, 28, 16, edge, 3, 2);
+    rect(p, 214, 146, 28, 16, edge, 3, 2);
+    for (int i = 0; i < 3; ++i) {
+        line(p, 40 + i * 6, 70, 26 + i * 6, 140, edge, 1.5);
+        line(p, 210 - i * 6, 70, 224 - i * 6, 140, edge, 1.5);
+    }
+    // Frilled collar: scallops around the neck.
+    for (int i = 0; i < 7; ++i) {
+        const qreal a = qDegreesToRadians(200.0 + i * 23);
+        ellipse(p, 125 + 34 * std::cos(a + M_PI), 34 + 18 * std::sin(a + M_PI) * -1, 9, 7, Qt::white, 1.5);
+    }
+    QPainterPath neck;
+    neck.moveTo(100, 26);
+    neck.quadTo(125, 52, 150, 26);
+    path(p, neck, QColor(250, 250, 250), 2);
+    poly(p, {{125, 56}, {106, 46}, {106, 66}}, QColor(200, 60, 110), 2);
+    poly(p, {{125, 56}, {144, 46}, {144, 66}}, QColor(200, 60, 110), 2);
+    ellipse(p, 125, 56, 5, 5, QColor(200, 60, 110), 2);
+    line(p, 125, 62, 125, 170, edge, 2);
+    for (int i = 0; i < 5; ++i)
+        ellipse(p, 125, 80 + i * 19, 3.5, 3.5, Qt::white, 1.5);
+}
+
+void cub(QPainter& p)
+{
+    // A lion cub: a cat's face without a mane, spotted, with whisker pads and
+    // a broad pink nose; the lion behind it gives the family and the size.
+    emoji(p, QStringLiteral("🦁"), 196, 112, 92);
+    const QColor fur(226, 172, 92), light(252, 236, 205), dark(150, 95, 40);
+    // Round ears set on the sides, dark at the back.
+    for (qreal side : {-1.0, 1.0}) {
+        ellipse(p, 98 + side * 56, 44, 19, 17, dark, 2.5);
+        ellipse(p, 98 + side * 56, 47, 10, 9, QColor(240, 200, 170), 0);
+    }
+    QPainterPath face;
+    face.moveTo(98, 34);
+    face.cubicTo(150, 34, 172, 70, 166, 110);
+    face.cubicTo(160, 150, 130, 166, 98, 166);
+    face.cubicTo(66, 166, 36, 150, 30, 110);
+    face.cubicTo(24, 70, 46, 34, 98, 34);
+    path(p, face, fur, 3);
+    for (const QPointF& s : {QPointF(80, 56), QPointF(96, 48), QPointF(114, 56), QPointF(50, 100), QPointF(146, 100),
+                             QPointF(56, 118), QPointF(140, 120)})
+        ellipse(p, s.x(), s.y(), 4.5, 3.5, fur.darker(125), 0);
+    // Eyes: amber, with a dark line running down from each inner corner.
+    for (qreal side : {-1.0, 1.0}) {
+        ellipse(p, 98 + side * 28, 88, 13, 11, QColor(230, 170, 40), 2.2);
+        ellipse(p, 98 + side * 28, 88, 4, 9, kInk, 0);
+        ellipse(p, 98 + side * 26, 84, 2, 2, Qt::white, 0);
+        line(p, 98 + side * 16, 96, 98 + side * 12, 112, dark, 2);
+    }
+    // Whisker pads, whiskers and the nose.
+    ellipse(p, 84, 128, 16, 13, light, 2);
+    ellipse(p, 112, 128, 16, 13, light, 2);
+    for (const QPointF& d : {QPointF(80, 126), QPointF(88, 132), QPointF(108, 132), QPointF(116, 126)})
+        ellipse(p, d.x(), d.y(), 1.6, 1.6, kInk, 0);
+    for (int i = 0; i < 3; ++i) {
+        line(p, 70, 124 + i * 6, 20, 114 + i * 12, kInk, 1.4);
+        line(p, 126, 124 + i * 6, 176, 114 + i * 12, kInk, 1.4);
+    }
+    poly(p, {{84, 108}, {112, 108}, {98, 122}}, QColor(210, 120, 120), 2.2);
+    ellipse(p, 98, 146, 9, 6, light, 1.5);
+}
+
+void history(QPainter& p)
+{
+    // Times long past along a time line: an amphora, a castle, a steam train,
+    // each over its year.
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(246, 236, 208));
+    emoji(p, QStringLiteral("🏺"), 40, 70, 82);
+    emoji(p, QStringLiteral("🏰"), 126, 66, 86);
+    emoji(p, QStringLiteral("🚂"), 208, 72, 70);
+    const QColor brown(120, 80, 40);
+    line(p, 8, 132, 232, 132, brown, 6);
+    poly(p, {{230, 122}, {248, 132}, {230, 142}}, brown, 1.5);
+    const struct { qreal x; const char* year; } marks[] = {{40, "300"}, {126, "1200"}, {208, "1850"}};
+    for (const auto& m : marks) {
+        ellipse(p, m.x, 132, 7, 7, QColor(200, 60, 40), 2);
+        digits(p, QLatin1String(m.year), QRectF(m.x - 26, 146, 52, 22), brown, 0);
+    }
+}
+
 void duckling(QPainter& p)
 {
     // Ducklings swimming in a line behind their mother on a pond.
@@ -1813,6 +1972,11 @@ void registerObjects()
     reg("cola", cola);
     reg("knitting", knitting);
     reg("duckling", duckling);
+    reg("lavender", lavender);
+    reg("hen", hen);
+    reg("blouse", blouse);
+    reg("cub", cub);
+    reg("history", history);
     reg("monitor", monitor);
     reg("trousers", trousers);
     reg("flowerpot", flowerpot);

@@ -109,64 +109,43 @@ void witch(QPainter& p)
 
 void gettingDressed(QPainter& p)
 {
-    // Seen from the side: standing on one leg, lifting the other foot into
-    // the trousers held open below; the jumper still waits on the chair.
+    // Standing by the open wardrobe, trousers already on, putting on a shirt:
+    // one arm in its sleeve, the other hand pulling the second sleeve round.
     p.fillRect(QRectF(-40, -40, 330, 260), QColor(238, 232, 250));
-    p.fillRect(QRectF(-40, 172, 330, 60), QColor(200, 170, 130));
-    const QColor trousers(60, 90, 170), shirt(240, 200, 60);
-    rect(p, 196, 64, 9, 108, QColor(150, 100, 60), 2, 2);
-    rect(p, 196, 114, 52, 10, QColor(170, 110, 60), 2, 2);
-    rect(p, 238, 122, 8, 50, QColor(150, 100, 60), 2, 2);
-    rect(p, 200, 122, 8, 50, QColor(150, 100, 60), 2, 2);
-    rect(p, 204, 94, 42, 22, QColor(200, 60, 70), 6, 2);
-    emoji(p, QStringLiteral("🧦"), 176, 162, 22);
-    // The far arm reaches down to the back of the waistband.
-    limb(p, {{112, 58}, {100, 96}, {100, 136}}, 9, shirt.darker(110));
-    ellipse(p, 100, 139, 5.5, 5.5, kSkin, 2);
-    // The standing leg: bare above, already in one trouser leg below.
-    limb(p, {{110, 116}, {108, 142}}, 14, kSkin);
-    limb(p, {{108, 140}, {106, 166}}, 20, trousers);
-    ellipse(p, 112, 170, 14, 5, kSkin, 2);
-    // The other trouser leg hangs empty from the open waistband.
-    limb(p, {{138, 144}, {142, 168}}, 18, trousers);
-    ellipse(p, 124, 141, 27, 7, trousers, 2.5);
-    ellipse(p, 126, 141, 18, 4, trousers.darker(170), 0);
-    // Body in a T-shirt and pants.
-    path(p, [] {
-        QPainterPath t;
-        t.moveTo(104, 50);
-        t.lineTo(128, 52);
-        t.lineTo(128, 106);
-        t.lineTo(100, 106);
-        t.closeSubpath();
-        return t;
-    }(), shirt, 2.5);
-    path(p, [] {
-        QPainterPath u;
-        u.addRoundedRect(QRectF(98, 100, 32, 20), 6, 6);
-        return u;
-    }(), Qt::white, 2.5);
-    // The lifted leg, its foot right over the opening.
-    limb(p, {{120, 114}, {152, 110}, {146, 128}}, 14, kSkin);
-    ellipse(p, 152, 131, 11, 5, kSkin, 2);
-    // The near arm holds the front of the waistband.
-    limb(p, {{118, 58}, {132, 96}, {148, 134}}, 9, shirt);
-    ellipse(p, 150, 137, 5.5, 5.5, kSkin, 2);
-    // The head in profile, looking down at the foot.
-    ellipse(p, 118, 30, 17, 18, kSkin);
-    ellipse(p, 134, 34, 3.5, 3, kSkin, 2);
-    QPainterPath hair;
-    hair.moveTo(101, 36);
-    hair.cubicTo(96, 6, 132, 4, 135, 24);
-    hair.quadTo(118, 16, 110, 26);
-    hair.quadTo(108, 34, 101, 36);
-    hair.closeSubpath();
-    path(p, hair, kHair, 2);
-    ellipse(p, 127, 31, 2.2, 2.2, kInk, 0);
-    QPainterPath m;
-    m.moveTo(124, 40);
-    m.quadTo(128, 42, 131, 40);
-    stroke(p, m, QColor(170, 70, 60), 2);
+    p.fillRect(QRectF(-40, 166, 330, 60), QColor(200, 170, 130));
+    // The wardrobe, doors open on hanging clothes.
+    const QColor wood(170, 115, 65);
+    rect(p, 150, 10, 90, 160, wood.darker(115), 3, 2.5);
+    rect(p, 158, 18, 74, 144, QColor(90, 60, 35), 0, 2);
+    line(p, 158, 30, 232, 30, QColor(200, 200, 200), 3);
+    const QColor hung[] = {QColor(200, 60, 70), QColor(60, 150, 90), QColor(240, 200, 60), QColor(80, 110, 200)};
+    for (int i = 0; i < 4; ++i)
+        poly(p, {{168 + i * 17.0, 32}, {160 + i * 17.0, 44}, {162 + i * 17.0, 110}, {180 + i * 17.0, 110},
+                 {182 + i * 17.0, 44}, {174 + i * 17.0, 32}}, hung[i], 1.5);
+    poly(p, {{150, 10}, {124, 20}, {124, 162}, {150, 170}}, wood, 2.5);
+    emoji(p, QStringLiteral("👟"), 214, 156, 26);
+    const QColor trousers(60, 90, 170), shirt(240, 240, 245), vest(250, 250, 250), sleeve(90, 160, 230);
+    // Legs in trousers, feet in socks.
+    limb(p, {{62, 112}, {58, 164}}, 18, trousers);
+    limb(p, {{82, 112}, {88, 164}}, 18, trousers);
+    ellipse(p, 54, 168, 12, 5, QColor(230, 80, 80), 2);
+    ellipse(p, 92, 168, 12, 5, QColor(230, 80, 80), 2);
+    rect(p, 50, 102, 44, 16, trousers, 4, 2.5);
+    // The vest under the open shirt.
+    rect(p, 54, 48, 36, 58, vest, 8, 2.5);
+    // The shirt: on the left arm, hanging open at the front.
+    poly(p, {{52, 48}, {66, 46}, {68, 106}, {48, 108}}, sleeve, 2.5);
+    limb(p, {{54, 54}, {36, 88}, {40, 114}}, 11, sleeve);
+    ellipse(p, 41, 118, 6, 6, kSkin, 2);
+    poly(p, {{66, 46}, {60, 60}, {70, 64}}, shirt, 1.5);
+    // The right arm, bare, reaching back for the empty sleeve.
+    limb(p, {{90, 54}, {108, 80}, {124, 70}}, 10, kSkin);
+    poly(p, {{78, 48}, {92, 46}, {96, 104}, {80, 106}}, sleeve, 2.5);
+    limb(p, {{94, 52}, {112, 92}, {116, 118}}, 12, sleeve.lighter(110));
+    ellipse(p, 116, 124, 7, 7, sleeve.darker(140), 1.5);
+    ellipse(p, 126, 70, 6, 6, kSkin, 2);
+    rect(p, 66, 36, 12, 12, kSkin, 2, 2);
+    head(p, 72, 22, 17);
 }
 
 void catching(QPainter& p)
@@ -291,6 +270,76 @@ void icy(QPainter& p)
     s.rotate = -35;
     paint::emoji(p, QStringLiteral("🚶"), QPointF(130, 126), 62, s);
     emoji(p, QStringLiteral("❄️"), 222, 122, 24);
+}
+
+void snowy(QPainter& p)
+{
+    // Big flakes falling from a grey sky onto white ground, a snowy tree and
+    // deep snow on everything: nothing like rain.
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(150, 165, 185));
+    QPainterPath ground;
+    ground.moveTo(-20, 190);
+    ground.lineTo(-20, 128);
+    ground.quadTo(60, 110, 130, 130);
+    ground.quadTo(200, 146, 270, 124);
+    ground.lineTo(270, 190);
+    ground.closeSubpath();
+    path(p, ground, QColor(250, 252, 255), 2.5);
+    emoji(p, QStringLiteral("🌲"), 52, 86, 92);
+    for (const QPointF& c : {QPointF(42, 60), QPointF(62, 84), QPointF(36, 104), QPointF(54, 46)})
+        ellipse(p, c.x(), c.y(), 12, 5, Qt::white, 1.5);
+    emoji(p, QStringLiteral("⛄"), 186, 110, 64);
+    // Flakes: white six-armed stars with a dark edge, so they show on the sky.
+    const QPointF flakes[] = {{20, 20}, {90, 14}, {150, 30}, {222, 18}, {118, 70}, {200, 66},
+                              {96, 112}, {240, 96}, {150, 104}, {20, 136}, {130, 160}, {236, 150}};
+    for (int i = 0; i < 12; ++i) {
+        const QPointF c = flakes[i];
+        const qreal r = i % 3 ? 8 : 11;
+        for (int k = 0; k < 3; ++k) {
+            const qreal a = qDegreesToRadians(k * 60.0 + i * 7);
+            line(p, c.x() - r * std::cos(a), c.y() - r * std::sin(a), c.x() + r * std::cos(a), c.y() + r * std::sin(a),
+                 QColor(60, 70, 90), 4.5);
+        }
+        for (int k = 0; k < 3; ++k) {
+            const qreal a = qDegreesToRadians(k * 60.0 + i * 7);
+            line(p, c.x() - r * std::cos(a), c.y() - r * std::sin(a), c.x() + r * std::cos(a), c.y() + r * std::sin(a),
+                 Qt::white, 2.2);
+        }
+    }
+}
+
+void flute(QPainter& p)
+{
+    // A player holding a silver flute out sideways from the lips, hands
+    // along it, fingers on the keys.
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(240, 236, 228));
+    path(p, [] {
+        QPainterPath t;
+        t.moveTo(30, 180);
+        t.quadTo(34, 104, 70, 100);
+        t.lineTo(110, 100);
+        t.quadTo(146, 104, 150, 180);
+        t.closeSubpath();
+        return t;
+    }(), QColor(40, 40, 60), 2.5);
+    head(p, 90, 62, 30);
+    // The flute from the mouth out to the right, a little down.
+    p.save();
+    p.translate(82, 80);
+    p.rotate(6);
+    rect(p, -10, -6, 178, 12, QColor(205, 210, 218), 5, 2.5);
+    line(p, 0, -3, 164, -3, Qt::white, 2);
+    rect(p, 4, -8, 16, 5, QColor(170, 175, 185), 2, 1.5);
+    for (int i = 0; i < 7; ++i)
+        ellipse(p, 40 + i * 16, 0, 4, 4, QColor(150, 155, 165), 1.5);
+    rect(p, 150, -7, 6, 14, QColor(170, 175, 185), 1, 1.5);
+    p.restore();
+    // Arms up to the flute, hands on it.
+    limb(p, {{52, 110}, {76, 140}, {118, 92}}, 12, QColor(40, 40, 60));
+    limb(p, {{128, 110}, {168, 124}, {178, 100}}, 12, QColor(40, 40, 60));
+    ellipse(p, 118, 88, 9, 8, kSkin, 2);
+    ellipse(p, 178, 96, 9, 8, kSkin, 2);
+    emoji(p, QStringLiteral("🎵"), 226, 40, 36);
 }
 
 void gardening(QPainter& p)
@@ -429,6 +478,8 @@ void registerPeople()
     reg("wet", wet);
     reg("foggy", foggy);
     reg("icy", icy);
+    reg("snowy", snowy);
+    reg("flute", flute);
     reg("gardening", gardening);
     reg("cooking", cooking);
     reg("photography", photography);

@@ -2,6 +2,7 @@
 // car with its parts, landscapes and shop fronts.
 #include "drawkit.h"
 
+#include <QHash>
 #include <QtMath>
 
 using namespace kit;
@@ -237,77 +238,232 @@ void section(QPainter& p, const QString& part)
     }
 }
 
-// The front of a house; the named part is painted bright and ringed.
-void house(QPainter& p, const QString& part)
+// Bricks in their courses over a rectangle, the joints showing as mortar.
+void brickwork(QPainter& p, const QRectF& area, qreal bw, qreal bh, const QColor& brick)
+{
+    p.save();
+    p.setClipRect(area);
+    p.fillRect(area, QColor(215, 205, 190));
+    for (int r = 0; r * bh < area.height() + bh; ++r)
+        for (int i = -1; i * bw < area.width() + bw; ++i) {
+            const qreal x = area.left() + i * bw + (r % 2) * bw / 2, y = area.top() + r * bh;
+            const QColor b = (r * 7 + i * 3) % 5 == 0 ? brick.darker(112) : (r + i) % 4 == 0 ? brick.lighter(110) : brick;
+            rect(p, x + 1.2, y + 1.2, bw - 2.4, bh - 2.4, b, 0, 0.8);
+        }
+    p.restore();
+}
+
+// Each part of a house gets its own close-up: shown on a whole house, a small
+// part is a detail that a learner's eye slides over.
+void roof(QPainter& p)
+{
+    sky(p, 180, kLawn);
+    const QColor tile(170, 70, 45);
+    QPainterPath r;
+    r.moveTo(-20, 150);
+    r.lineTo(60, 24);
+    r.lineTo(190, 24);
+    r.lineTo(270, 150);
+    r.closeSubpath();
+    path(p, r, tile, 3);
+    // Rows of rounded tiles, each row overlapping the one below.
+    p.save();
+    p.setClipPath(r);
+    for (int row = 0; row < 9; ++row) {
+        const qreal y = 30 + row * 14;
+        for (int i = -1; i < 14; ++i) {
+            const qreal x = i * 20 + (row % 2) * 10;
+            QPainterPath t;
+            t.moveTo(x, y);
+            t.lineTo(x, y + 8);
+            t.quadTo(x + 10, y + 18, x + 20, y + 8);
+            t.lineTo(x + 20, y);
+            path(p, t, (row + i) % 3 ? tile : tile.lighter(115), 1.2);
+        }
+    }
+    p.restore();
+    stroke(p, r, kInk, 3);
+    rect(p, 54, 18, 142, 10, tile.darker(125), 3, 2.5);
+    // The gutter and the top of the wall below it.
+    p.fillRect(QRectF(-40, 156, 330, 40), QColor(245, 235, 210));
+    rect(p, -10, 148, 270, 9, QColor(235, 235, 235), 3, 2);
+    rect(p, 40, 164, 44, 30, QColor(190, 225, 250), 0, 2);
+    rect(p, 166, 164, 44, 30, QColor(190, 225, 250), 0, 2);
+}
+
+void chimney(QPainter& p)
+{
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(200, 228, 252));
+    // A slated roof slope along the bottom.
+    poly(p, {{-20, 190}, {-20, 150}, {270, 112}, {270, 190}}, QColor(85, 90, 105), 3);
+    for (int i = 0; i < 4; ++i)
+        line(p, -20, 162 + i * 10, 270, 124 + i * 10, QColor(60, 64, 76), 1.5);
+    // The stack of bricks with two pots, smoke curling from one.
+    brickwork(p, QRectF(78, 74, 96, 90), 24, 11, kBrick);
+    rect(p, 78, 74, 96, 90, Qt::transparent, 0, 3);
+    rect(p, 72, 66, 108, 12, QColor(200, 190, 175), 2, 2.5);
+    rect(p, 92, 40, 24, 28, QColor(200, 110, 60), 2, 2.5);
+    rect(p, 136, 46, 24, 22, QColor(200, 110, 60), 2, 2.5);
+    rect(p, 89, 38, 30, 6, QColor(180, 95, 50), 2, 2);
+    rect(p, 133, 44, 30, 6, QColor(180, 95, 50), 2, 2);
+    const QPointF puffs[] = {{108, 26}, {124, 14}, {148, 8}, {178, 8}};
+    for (int i = 0; i < 4; ++i)
+        ellipse(p, puffs[i].x(), puffs[i].y(), 12 + i * 5, 9 + i * 4, QColor(150, 150, 158), 2);
+}
+
+void window(QPainter& p)
+{
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(245, 225, 170));
+    // Curtains inside, then the frame with its four panes, a sill and a
+    // box of flowers.
+    rect(p, 48, 12, 154, 136, QColor(245, 245, 245), 4, 3);
+    rect(p, 60, 24, 130, 112, QColor(170, 215, 245), 0, 2);
+    poly(p, {{60, 24}, {92, 24}, {80, 80}, {86, 136}, {60, 136}}, QColor(200, 60, 70), 2);
+    poly(p, {{190, 24}, {158, 24}, {170, 80}, {164, 136}, {190, 136}}, QColor(200, 60, 70), 2);
+    line(p, 98, 40, 84, 70, QColor(255, 255, 255, 210), 6);
+    line(p, 112, 40, 104, 56, QColor(255, 255, 255, 210), 4);
+    rect(p, 119, 24, 12, 112, QColor(245, 245, 245), 0, 2);
+    rect(p, 60, 74, 130, 10, QColor(245, 245, 245), 0, 2);
+    rect(p, 40, 146, 170, 10, QColor(225, 225, 220), 2, 2.5);
+    rect(p, 56, 156, 138, 22, QColor(150, 100, 60), 3, 2.5);
+    for (int i = 0; i < 5; ++i)
+        emoji(p, QString::fromUtf8(i % 2 ? "🌼" : "🌷"), 72 + i * 27, 148, 24);
+}
+
+void door(QPainter& p)
+{
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(236, 238, 242));
+    p.fillRect(QRectF(-40, 166, 330, 60), QColor(170, 170, 170));
+    // A panelled front door under its fanlight, on a step.
+    rect(p, 64, 156, 122, 14, QColor(200, 200, 195), 2, 2.5);
+    rect(p, 74, 4, 102, 154, QColor(250, 250, 250), 2, 3);
+    QPainterPath fan;
+    fan.moveTo(82, 40);
+    fan.arcTo(QRectF(82, 8, 86, 64), 180, -180);
+    fan.closeSubpath();
+    path(p, fan, QColor(190, 225, 250), 2.5);
+    for (int i = 1; i < 4; ++i)
+        line(p, 125, 40, 125 + 43 * std::cos(M_PI * i / 4), 40 - 32 * std::sin(M_PI * i / 4), kInk, 2);
+    const QColor paint(40, 110, 70);
+    rect(p, 82, 42, 86, 114, paint, 2, 3);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            rect(p, 90 + c * 40, 50 + r * 52, 30, 44, paint.lighter(118), 2, 2);
+    const QColor brass(230, 190, 60);
+    rect(p, 108, 104, 34, 8, brass, 2, 2);
+    ellipse(p, 125, 64, 7, 7, brass, 2);
+    ellipse(p, 158, 110, 5, 5, brass, 2);
+    emoji(p, QStringLiteral("🪴"), 34, 140, 56);
+    emoji(p, QStringLiteral("🪴"), 216, 140, 56);
+}
+
+void wall(QPainter& p)
+{
+    // A garden wall, near enough to see every brick; its coping on top.
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(200, 228, 252));
+    brickwork(p, QRectF(-10, 30, 270, 140), 34, 15, kBrick);
+    rect(p, -10, 20, 270, 12, QColor(190, 185, 175), 0, 2.5);
+    p.fillRect(QRectF(-40, 168, 330, 60), kLawn);
+    line(p, -40, 168, 290, 168, kInk, 2);
+    emoji(p, QStringLiteral("🌿"), 226, 150, 44);
+}
+
+void garage(QPainter& p)
 {
     sky(p, 150, kLawn);
-    auto lit = [&](const QString& name, const QColor& normal) { return part == name ? kHot : normal; };
-    // Aerial and chimney behind the roof line.
-    rect(p, 150, 10, 18, 36, lit("chimney", kBrick), 0);
-    if (part == "aerial") {
-        line(p, 80, 40, 80, 2, kInk, 5);
-        for (int i = 0; i < 4; ++i)
-            line(p, 66 + i * 2, 6 + i * 7, 94 - i * 2, 6 + i * 7, kHot, 4);
-    } else {
-        line(p, 80, 40, 80, 6, kInk, 3);
-        for (int i = 0; i < 4; ++i)
-            line(p, 68 + i * 2, 8 + i * 7, 92 - i * 2, 8 + i * 7, kInk, 2);
+    p.fillRect(QRectF(40, 150, 170, 60), QColor(160, 160, 165));
+    // Flat-roofed garage, its up-and-over door half raised on a car.
+    rect(p, 22, 30, 206, 126, QColor(235, 225, 205), 0, 3);
+    rect(p, 14, 20, 222, 14, QColor(120, 120, 130), 2, 2.5);
+    rect(p, 44, 54, 162, 102, QColor(45, 45, 50), 0, 2.5);
+    // The car's nose in the dark: bumper and both headlights.
+    rect(p, 62, 108, 126, 44, QColor(200, 50, 50), 10, 2.5);
+    ellipse(p, 84, 124, 12, 8, QColor(255, 250, 200), 2);
+    ellipse(p, 166, 124, 12, 8, QColor(255, 250, 200), 2);
+    rect(p, 104, 118, 42, 14, QColor(60, 60, 60), 3, 2);
+    rect(p, 58, 140, 134, 10, QColor(90, 90, 95), 4, 2);
+    rect(p, 44, 54, 162, 50, QColor(225, 228, 232), 0, 2.5);
+    for (int i = 1; i < 5; ++i)
+        line(p, 46, 54 + i * 10, 204, 54 + i * 10, QColor(170, 175, 182), 1.5);
+    rect(p, 116, 94, 18, 6, QColor(120, 120, 130), 2, 1.5);
+}
+
+void gate(QPainter& p)
+{
+    sky(p, 120, kLawn);
+    const QColor hedge(60, 130, 55);
+    rect(p, -20, 40, 74, 120, hedge, 14, 2.5);
+    rect(p, 196, 40, 74, 120, hedge, 14, 2.5);
+    // A path through the gateway between two brick pillars.
+    poly(p, {{80, 150}, {170, 150}, {210, 190}, {40, 190}}, QColor(215, 200, 170), 2);
+    for (qreal x : {50.0, 170.0}) {
+        brickwork(p, QRectF(x, 36, 30, 128), 15, 10, kBrick);
+        rect(p, x, 36, 30, 128, Qt::transparent, 0, 2.5);
+        rect(p, x - 4, 28, 38, 10, QColor(200, 195, 185), 2, 2);
+        ellipse(p, x + 15, 20, 10, 10, QColor(200, 195, 185), 2);
     }
-    poly(p, {{20, 66}, {60, 26}, {190, 26}, {230, 66}}, lit("roof", QColor(150, 60, 40)));
-    rect(p, 30, 66, 190, 92, lit("wall", QColor(240, 220, 180)));
-    if (part == "wall") {
-        // Bricks in their rows make the wall the thing to look at.
-        p.save();
-        p.setClipRect(QRectF(30, 66, 190, 92));
-        for (int r = 0; r < 10; ++r)
-            for (int i = -1; i < 12; ++i) {
-                const qreal x = 30 + i * 20 + (r % 2) * 10, y = 66 + r * 9.2;
-                rect(p, x, y, 20, 9.2, r % 3 ? kBrick : kBrick.lighter(112), 0, 1.2);
-            }
-        p.restore();
-        rect(p, 30, 66, 190, 92, Qt::transparent);
+    // The wooden gate itself: pickets on two rails and a brace.
+    const QColor w(120, 80, 45);
+    for (int i = 0; i < 6; ++i) {
+        const qreal x = 86 + i * 14;
+        poly(p, {{x, 154}, {x, 66}, {x + 5, 58}, {x + 10, 66}, {x + 10, 154}}, QColor(170, 120, 70), 2);
     }
-    // Garage to the right, door in the middle, windows above.
-    rect(p, 154, 104, 60, 54, lit("garage", QColor(200, 200, 210)));
-    for (int i = 0; i < 4; ++i)
-        line(p, 156, 114 + i * 11, 212, 114 + i * 11, QColor(150, 150, 160), 1.5);
-    rect(p, 98, 108, 32, 50, lit("door", QColor(60, 110, 180)));
-    ellipse(p, 124, 134, 2.5, 2.5, QColor(240, 200, 60), 1);
-    rect(p, 44, 108, 40, 30, lit("window", QColor(190, 225, 250)));
-    line(p, 64, 108, 64, 138, kInk, 2);
-    rect(p, 44, 74, 40, 26, QColor(190, 225, 250));
-    rect(p, 160, 74, 40, 24, lit("window", QColor(190, 225, 250)));
-    line(p, 180, 74, 180, 98, kInk, 2);
-    // A balcony at the upper middle window.
-    rect(p, 98, 72, 32, 24, QColor(190, 225, 250));
-    rect(p, 92, 94, 44, 4, lit("balcony", QColor(110, 110, 110)), 0, 2);
+    rect(p, 82, 80, 86, 9, w, 1, 2);
+    rect(p, 82, 132, 86, 9, w, 1, 2);
+    line(p, 88, 136, 162, 86, w, 7);
+    ellipse(p, 162, 110, 4, 4, kInk, 0);
+}
+
+void balcony(QPainter& p)
+{
+    // Seen from the street below: an upper floor, its glass doors and the
+    // balcony in front of them, with flowers along the railing.
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(235, 215, 190));
+    rect(p, 78, 0, 94, 120, QColor(250, 250, 250), 0, 2.5);
+    rect(p, 86, 8, 36, 112, QColor(170, 215, 245), 0, 2);
+    rect(p, 128, 8, 36, 112, QColor(170, 215, 245), 0, 2);
+    rect(p, 20, 114, 210, 16, QColor(180, 180, 185), 0, 3);
+    poly(p, {{20, 130}, {230, 130}, {214, 146}, {36, 146}}, QColor(150, 150, 155), 2.5);
+    const QColor iron(40, 40, 45);
+    line(p, 20, 58, 230, 58, iron, 6);
+    for (int i = 0; i < 15; ++i)
+        line(p, 24 + i * 14.5, 58, 24 + i * 14.5, 114, iron, 3);
     for (int i = 0; i < 6; ++i)
-        line(p, 94 + i * 8, 84, 94 + i * 8, 94, part == "balcony" ? kHot : QColor(110, 110, 110), 2.5);
-    line(p, 92, 84, 136, 84, part == "balcony" ? kHot : QColor(110, 110, 110), 3);
-    // Gate in the front wall.
-    rect(p, 0, 160, 96, 14, QColor(190, 90, 60), 0, 2);
-    rect(p, 132, 160, 118, 14, QColor(190, 90, 60), 0, 2);
-    for (int i = 0; i < 5; ++i)
-        line(p, 100 + i * 7, 156, 100 + i * 7, 178, part == "gate" ? kHot : QColor(60, 60, 60), 3);
-    line(p, 98, 160, 130, 160, part == "gate" ? kHot : QColor(60, 60, 60), 3);
-    if (part == "roof")
-        ring(p, 100, 44, 22);
-    else if (part == "chimney")
-        ring(p, 159, 26, 22);
-    else if (part == "window")
-        ring(p, 64, 123, 26);
-    else if (part == "door")
-        ring(p, 114, 133, 30);
-    else if (part == "garage")
-        ring(p, 184, 131, 36);
-    else if (part == "gate")
-        ring(p, 114, 166, 22);
-    else if (part == "balcony")
-        ring(p, 114, 88, 26);
-    else if (part == "aerial")
-        ring(p, 80, 22, 22);
-    else if (part == "wall")
-        ring(p, 145, 84, 15);
+        emoji(p, QString::fromUtf8(i % 2 ? "🌺" : "🌸"), 38 + i * 35, 50, 22);
+    emoji(p, QStringLiteral("🪴"), 44, 96, 40);
+    emoji(p, QStringLiteral("🪴"), 206, 96, 40);
+}
+
+void aerial(QPainter& p)
+{
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(190, 222, 250));
+    // The ridge of a roof, and the aerial on its mast high above it.
+    poly(p, {{-20, 190}, {-20, 170}, {125, 140}, {270, 170}, {270, 190}}, QColor(150, 60, 40), 3);
+    const QColor metal(120, 125, 135);
+    line(p, 125, 150, 125, 40, kInk, 9);
+    line(p, 125, 150, 125, 40, QColor(200, 205, 212), 5);
+    line(p, 125, 150, 60, 168, kInk, 2);
+    line(p, 125, 150, 190, 168, kInk, 2);
+    line(p, 30, 44, 230, 44, kInk, 8);
+    line(p, 30, 44, 230, 44, QColor(200, 205, 212), 4);
+    for (int i = 0; i < 9; ++i) {
+        const qreal x = 40 + i * 22, half = 30 - i * 2;
+        line(p, x - 5, 44 - half, x + 5, 44 + half, kInk, 5);
+        line(p, x - 5, 44 - half, x + 5, 44 + half, metal.lighter(140), 2.5);
+    }
+    rect(p, 208, 34, 26, 20, QColor(90, 95, 105), 3, 2);
+    line(p, 125, 60, 140, 150, QColor(40, 40, 40), 2);
+    emoji(p, QStringLiteral("🐦"), 152, 26, 30);
+}
+
+void house(QPainter& p, const QString& part)
+{
+    using Part = void (*)(QPainter&);
+    static const QHash<QString, Part> parts = {
+        {"roof", roof},       {"chimney", chimney}, {"window", window},   {"door", door},     {"wall", wall},
+        {"garage", garage},   {"gate", gate},       {"balcony", balcony}, {"aerial", aerial}};
+    if (const Part f = parts.value(part))
+        f(p);
 }
 
 // A car seen from the front, for the parts a side view hides or confuses:
@@ -361,74 +517,135 @@ void carFront(QPainter& p, const QString& part)
     }
 }
 
-// A car from the side (front to the left); the named part is lit and ringed.
-void car(QPainter& p, const QString& part)
+// The front of a car from the side, its bonnet propped open on the engine.
+void carBonnet(QPainter& p)
 {
-    if (part == "windscreen" || part == "plate") {
-        carFront(p, part);
-        return;
-    }
-    p.fillRect(QRectF(-40, 150, 330, 60), QColor(190, 190, 190));
-    // Smaller than the picture, so the rings at either end stay inside it.
-    p.translate(125, 150);
-    p.scale(0.84, 0.84);
-    p.translate(-125, -150);
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(225, 232, 240));
+    p.fillRect(QRectF(-40, 160, 330, 60), QColor(170, 170, 175));
     const QColor body(70, 130, 200), glass(190, 225, 250);
-    auto col = [&](const QString& name, const QColor& normal) { return part == name ? kHot : normal; };
+    // Body from the front bumper (left) to the windscreen (right edge).
     QPainterPath shell;
-    shell.moveTo(14, 128);
-    shell.lineTo(14, 102);
-    shell.quadTo(16, 90, 40, 88);
-    shell.lineTo(74, 84);
-    shell.lineTo(104, 50);
-    shell.lineTo(176, 50);
-    shell.lineTo(206, 84);
-    shell.quadTo(236, 88, 238, 102);
-    shell.lineTo(238, 128);
+    shell.moveTo(8, 150);
+    shell.lineTo(8, 104);
+    shell.quadTo(10, 86, 36, 84);
+    shell.lineTo(196, 80);
+    shell.lineTo(260, 20);
+    shell.lineTo(260, 150);
     shell.closeSubpath();
     path(p, shell, body);
-    // Bonnet and boot lids drawn over the shell.
-    QPainterPath bonnet;
-    bonnet.moveTo(14, 102);
-    bonnet.quadTo(16, 90, 40, 88);
-    bonnet.lineTo(80, 84);
-    bonnet.lineTo(80, 96);
-    bonnet.lineTo(14, 104);
-    bonnet.closeSubpath();
-    path(p, bonnet, col("bonnet", body.lighter(112)), 2);
-    QPainterPath boot;
-    boot.moveTo(200, 84);
-    boot.quadTo(236, 88, 238, 102);
-    boot.lineTo(238, 106);
-    boot.lineTo(200, 98);
-    boot.closeSubpath();
-    path(p, boot, col("boot", body.lighter(112)), 2);
-    if (part == "boot")
-        poly(p, {{204, 84}, {226, 40}, {244, 50}, {238, 100}}, kHot, 2);
-    poly(p, {{80, 84}, {106, 54}, {120, 54}, {120, 84}}, col("windscreen", glass), 2);
-    poly(p, {{126, 54}, {172, 54}, {196, 84}, {126, 84}}, glass, 2);
-    // Lights and the plate.
-    poly(p, {{14, 104}, {32, 102}, {32, 112}, {14, 114}}, col("headlight", QColor(255, 250, 200)), 2);
-    if (part == "headlight") {
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 240, 120, 150));
-        p.drawPolygon(QPolygonF({QPointF(14, 104), QPointF(-20, 84), QPointF(-20, 140), QPointF(14, 114)}));
-        p.restore();
-    }
-    poly(p, {{232, 104}, {238, 104}, {238, 114}, {232, 114}}, QColor(230, 40, 40), 1.5);
-    rect(p, 214, 112, 22, 9, Qt::white, 1, 1.5);
-    rect(p, 16, 116, 20, 8, Qt::white, 1, 1.5);
-    for (qreal x : {60.0, 190.0}) {
-        ellipse(p, x, 130, 22, 22, QColor(40, 40, 40));
-        ellipse(p, x, 130, 10, 10, QColor(190, 190, 200), 2);
-    }
-    if (part == "bonnet")
-        ring(p, 46, 94, 30);
-    else if (part == "boot")
-        ring(p, 224, 72, 34);
+    poly(p, {{200, 80}, {260, 26}, {260, 80}}, glass, 2.5);
+    // The engine bay and what sits in it.
+    poly(p, {{30, 86}, {196, 82}, {190, 96}, {36, 100}}, QColor(40, 40, 45), 2.5);
+    rect(p, 70, 62, 70, 30, QColor(150, 155, 165), 4, 2.5);
+    rect(p, 150, 66, 30, 24, QColor(40, 40, 45), 3, 2);
+    ellipse(p, 56, 76, 12, 12, QColor(240, 200, 40), 2);
+    for (int i = 0; i < 4; ++i)
+        ellipse(p, 84 + i * 14, 62, 4, 4, QColor(90, 90, 95), 1.5);
+    // The lid, wide open and held up by its stay.
+    poly(p, {{196, 82}, {40, 10}, {52, 0}, {204, 70}}, body.lighter(112), 3);
+    line(p, 70, 22, 74, 66, QColor(90, 90, 95), 3);
+    ellipse(p, 22, 110, 12, 9, QColor(255, 250, 200), 2);
+    rect(p, 4, 128, 48, 12, QColor(60, 60, 65), 4, 2);
+    ellipse(p, 110, 150, 34, 34, QColor(40, 40, 40));
+    ellipse(p, 110, 150, 15, 15, QColor(190, 190, 200), 2);
+}
+
+// One headlight, close to and switched on at night, its beam on the road.
+void carHeadlight(QPainter& p)
+{
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(25, 30, 55));
+    for (int i = 0; i < 10; ++i)
+        ellipse(p, (i * 67) % 250, (i * 29) % 60 + 6, 1.6, 1.6, QColor(250, 245, 200), 0);
+    p.fillRect(QRectF(-40, 150, 330, 60), QColor(60, 60, 65));
+    p.save();
+    p.setPen(Qt::NoPen);
+    QLinearGradient beam(QPointF(140, 0), QPointF(260, 0));
+    beam.setColorAt(0, QColor(255, 245, 170, 230));
+    beam.setColorAt(1, QColor(255, 245, 170, 40));
+    p.setBrush(beam);
+    p.drawPolygon(QPolygonF({QPointF(150, 70), QPointF(270, 20), QPointF(270, 190), QPointF(150, 118)}));
+    p.restore();
+    const QColor body(70, 130, 200);
+    QPainterPath wing;
+    wing.moveTo(-20, 40);
+    wing.lineTo(120, 46);
+    wing.quadTo(170, 50, 172, 96);
+    wing.lineTo(172, 150);
+    wing.lineTo(-20, 150);
+    wing.closeSubpath();
+    path(p, wing, body);
+    ellipse(p, 112, 94, 50, 36, QColor(210, 215, 222), 3);
+    ellipse(p, 112, 94, 40, 28, QColor(255, 252, 215), 2);
+    ellipse(p, 112, 94, 16, 12, Qt::white, 0);
+    for (int i = 0; i < 3; ++i)
+        line(p, 82 + i * 20, 74, 82 + i * 20, 114, QColor(230, 225, 190), 1.5);
+    rect(p, -20, 132, 192, 14, QColor(60, 60, 65), 4, 2.5);
+}
+
+// The back of the car with its boot open and the luggage inside.
+void carBoot(QPainter& p)
+{
+    p.fillRect(QRectF(-40, -40, 330, 260), QColor(225, 232, 240));
+    p.fillRect(QRectF(-40, 156, 330, 60), QColor(170, 170, 175));
+    const QColor body(70, 130, 200), dark(50, 50, 55);
+    rect(p, 36, 140, 30, 30, dark, 6);
+    rect(p, 184, 140, 30, 30, dark, 6);
+    QPainterPath shell;
+    shell.moveTo(24, 150);
+    shell.lineTo(24, 80);
+    shell.quadTo(26, 66, 44, 64);
+    shell.lineTo(206, 64);
+    shell.quadTo(224, 66, 226, 80);
+    shell.lineTo(226, 150);
+    shell.closeSubpath();
+    path(p, shell, body);
+    // Inside the open boot: suitcases and a bag.
+    rect(p, 44, 70, 162, 56, QColor(40, 40, 45), 4, 2.5);
+    rect(p, 52, 84, 60, 42, QColor(200, 120, 40), 5, 2);
+    rect(p, 72, 78, 20, 8, QColor(120, 70, 30), 2, 1.5);
+    rect(p, 118, 92, 40, 34, QColor(60, 150, 90), 5, 2);
+    rect(p, 162, 80, 38, 46, QColor(190, 60, 70), 5, 2);
+    // The lid swung up above the roof line.
+    poly(p, {{46, 64}, {204, 64}, {196, 8}, {54, 8}}, body.lighter(108), 3);
+    poly(p, {{66, 16}, {184, 16}, {188, 44}, {62, 44}}, QColor(190, 225, 250), 2);
+    // Rear lights, bumper and plate.
+    rect(p, 26, 96, 16, 30, QColor(220, 40, 40), 3, 2);
+    rect(p, 208, 96, 16, 30, QColor(220, 40, 40), 3, 2);
+    rect(p, 24, 126, 202, 14, dark.lighter(130), 6, 2);
+    rect(p, 96, 128, 58, 14, QColor(250, 210, 40), 2, 2);
+}
+
+void car(QPainter& p, const QString& part)
+{
+    if (part == "windscreen" || part == "plate")
+        carFront(p, part);
+    else if (part == "bonnet")
+        carBonnet(p);
     else if (part == "headlight")
-        ring(p, 20, 108, 18);
+        carHeadlight(p);
+    else if (part == "boot")
+        carBoot(p);
+}
+
+// A bank: a stone hall with columns, the currency's sign over the door.
+void bank(QPainter& p)
+{
+    sky(p, 160, QColor(170, 170, 170));
+    const QColor stone(235, 228, 210);
+    rect(p, 20, 150, 210, 10, stone.darker(110), 0, 2);
+    rect(p, 10, 160, 230, 10, stone.darker(115), 0, 2);
+    rect(p, 30, 66, 190, 84, stone, 0, 2.5);
+    rect(p, 26, 56, 198, 12, stone.darker(108), 0, 2.5);
+    poly(p, {{18, 56}, {125, 6}, {232, 56}}, stone, 3);
+    ellipse(p, 125, 36, 16, 16, QColor(240, 200, 60), 2.5);
+    kit::digits(p, QStringLiteral("£"), QRectF(116, 25, 18, 22), kInk, 0);
+    rect(p, 106, 100, 38, 50, QColor(90, 60, 40), 2, 2.5);
+    for (int i = 0; i < 6; ++i) {
+        const qreal x = i < 3 ? 38 + i * 22 : 154 + (i - 3) * 22;
+        rect(p, x, 70, 14, 80, stone.lighter(104), 0, 2);
+        rect(p, x - 3, 68, 20, 5, stone.darker(110), 0, 1.5);
+        rect(p, x - 3, 146, 20, 5, stone.darker(110), 0, 1.5);
+    }
 }
 
 void desert(QPainter& p)
@@ -544,6 +761,7 @@ void registerPlaces()
         return true;
     });
     reg("cinema", [](QPainter& p, const QStringList&) { cinema(p); return true; });
+    reg("bank", [](QPainter& p, const QStringList&) { bank(p); return true; });
 }
 
 } // namespace draw

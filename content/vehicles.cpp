@@ -208,20 +208,40 @@ void drawVehicle(QPainter& p, const QString& k, bool us)
             ellipse(p, 44, 44, 18, 18, Qt::white, 0);
             rect(p, 6, 37, 76, 14, QColor(30, 50, 150), 0, 2);
         } else {
-            // A silver subway car at a platform, with a line sign.
-            p.fillRect(QRectF(-40, -40, 330, 260), QColor(210, 205, 190));
-            rect(p, 10, 40, 230, 110, QColor(200, 205, 212), 8);
-            for (int i = 0; i < 8; ++i)
-                kit::line(p, 14 + i * 29, 44, 14 + i * 29, 146, QColor(170, 175, 182), 1.5);
-            windows(p, 20, 58, 60, 34, 2);
-            rect(p, 96, 56, 58, 90, QColor(180, 185, 192), 2, 2);
-            kit::line(p, 125, 56, 125, 146, kInk, 2);
-            windows(p, 170, 58, 60, 34, 2);
-            rect(p, 10, 44, 230, 8, QColor(120, 30, 160), 0, 0);
-            p.fillRect(QRectF(-40, 150, 330, 60), QColor(150, 150, 150));
-            p.fillRect(QRectF(-40, 150, 330, 8), QColor(250, 210, 40));
-            ellipse(p, 214, 22, 16, 16, QColor(0, 150, 70), 2);
-            kit::digits(p, QStringLiteral("4"), QRectF(206, 12, 16, 20), Qt::white, 0);
+            // The street cut away: steps lead down from the sidewalk, under
+            // the ground a silver car waits in its tunnel at the platform.
+            p.fillRect(QRectF(-40, -40, 330, 260), QColor(200, 225, 250));
+            rect(p, 150, -10, 50, 52, QColor(200, 150, 110), 0, 2);
+            rect(p, 204, 6, 50, 36, QColor(170, 170, 190), 0, 2);
+            rect(p, -10, 0, 60, 42, QColor(160, 120, 100), 0, 2);
+            p.fillRect(QRectF(-40, 42, 330, 160), QColor(150, 110, 75));
+            rect(p, -20, 40, 290, 8, QColor(120, 120, 125), 0, 2);
+            // The entrance: green posts with their lamps, the stairs going down.
+            for (qreal x : {60.0, 120.0}) {
+                kit::line(p, x, 40, x, 14, kInk, 6);
+                kit::line(p, x, 40, x, 14, QColor(40, 120, 70), 3.5);
+                ellipse(p, x, 10, 7, 7, QColor(80, 200, 110), 2);
+            }
+            QPainterPath stairs;
+            stairs.moveTo(64, 48);
+            for (int i = 0; i < 6; ++i) {
+                stairs.lineTo(64 + i * 9, 48 + (i + 1) * 11);
+                stairs.lineTo(64 + (i + 1) * 9, 48 + (i + 1) * 11);
+            }
+            stairs.lineTo(118, 48);
+            stairs.closeSubpath();
+            path(p, stairs, QColor(200, 200, 200), 2);
+            // The tunnel and the platform.
+            QPainterPath tunnel;
+            tunnel.addRoundedRect(QRectF(-20, 98, 290, 80), 34, 34);
+            path(p, tunnel, QColor(45, 42, 45), 3);
+            rect(p, -20, 150, 290, 30, QColor(150, 150, 150), 0, 2);
+            p.fillRect(QRectF(-20, 150, 290, 5), QColor(250, 210, 40));
+            rect(p, 10, 106, 236, 44, QColor(200, 205, 212), 6, 2.5);
+            windows(p, 20, 112, 82, 20, 3, 4);
+            rect(p, 112, 110, 30, 38, QColor(180, 185, 192), 2, 2);
+            windows(p, 152, 112, 82, 20, 3, 4);
+            rect(p, 10, 136, 236, 5, QColor(120, 30, 160), 0, 0);
         }
     } else if (k == "tram") {
         p.fillRect(QRectF(-40, 150, 330, 60), QColor(170, 170, 170));
@@ -677,19 +697,28 @@ void lollipop(QPainter& p, qreal x, qreal y, bool us)
 
 void saleBoard(QPainter& p, qreal x, qreal y, bool us)
 {
+    // The board's shape says "for sale" without words: a house sign on a
+    // post (British) or hanging from an arm (American), with a house on it.
+    auto house = [&](qreal cx, qreal cy, const QColor& col) {
+        poly(p, {{cx - 14, cy}, {cx, cy - 14}, {cx + 14, cy}, {cx + 10, cy}, {cx + 10, cy + 14}, {cx - 10, cy + 14},
+                 {cx - 10, cy}}, col, 1.5);
+    };
     if (!us) {
-        // British agents' boards stand on a post above the hedge.
-        kit::line(p, x, y, x, y + 110, QColor(240, 240, 240), 8);
-        rect(p, x - 36, y - 34, 72, 44, QColor(220, 40, 60), 3, 2.5);
-        rect(p, x - 30, y - 28, 60, 14, Qt::white, 2, 0);
+        kit::line(p, x, y, x, y + 118, kInk, 10);
+        kit::line(p, x, y, x, y + 118, QColor(240, 240, 240), 6);
+        rect(p, x - 46, y - 50, 92, 60, QColor(220, 40, 60), 3, 2.5);
+        rect(p, x - 40, y - 44, 80, 48, Qt::white, 2, 0);
+        house(x, y - 24, QColor(220, 40, 60));
     } else {
-        // American yard signs hang from an arm.
-        kit::line(p, x, y - 30, x, y + 110, Qt::white, 8);
-        kit::line(p, x, y - 26, x + 60, y - 26, Qt::white, 6);
-        kit::line(p, x + 12, y - 24, x + 12, y - 10, kInk, 1.5);
-        kit::line(p, x + 52, y - 24, x + 52, y - 10, kInk, 1.5);
-        rect(p, x + 4, y - 10, 58, 36, QColor(30, 70, 160), 2, 2.5);
-        rect(p, x + 10, y - 4, 46, 10, Qt::white, 2, 0);
+        kit::line(p, x, y - 40, x, y + 118, kInk, 10);
+        kit::line(p, x, y - 40, x, y + 118, Qt::white, 6);
+        kit::line(p, x, y - 36, x + 74, y - 36, kInk, 8);
+        kit::line(p, x, y - 36, x + 74, y - 36, Qt::white, 5);
+        kit::line(p, x + 12, y - 34, x + 12, y - 20, kInk, 1.5);
+        kit::line(p, x + 64, y - 34, x + 64, y - 20, kInk, 1.5);
+        rect(p, x + 2, y - 20, 74, 50, QColor(30, 70, 160), 2, 2.5);
+        rect(p, x + 8, y - 14, 62, 38, Qt::white, 2, 0);
+        house(x + 39, y + 2, QColor(30, 70, 160));
     }
 }
 
@@ -714,6 +743,7 @@ void worker(QPainter& p, const QString& k, bool us)
 {
     street(p);
     Look l;
+    std::function<void()> held; // what the worker holds, drawn over the person
     if (k == "police") {
         if (!us) {
             vehicleBehind(p, "police", false, 100, 56, 0.6);
@@ -769,7 +799,33 @@ void worker(QPainter& p, const QString& k, bool us)
             l.jacket = QColor(120, 150, 190);
             l.shirt = QColor(120, 150, 190);
         }
-        emoji(p, QStringLiteral("✉️"), 118, 140, 34);
+        // A bag full of letters at the hip, a bundle of them in hand.
+        held = [&p, us] {
+            const QColor bag = us ? QColor(120, 80, 50) : QColor(200, 40, 40);
+            kit::line(p, 36, 86, 108, 132, kInk, 8);
+            kit::line(p, 36, 86, 108, 132, bag.darker(120), 5);
+            for (int i = 0; i < 4; ++i) {
+                p.save();
+                p.translate(92 + i * 13, 124);
+                p.rotate(-16 + i * 10);
+                rect(p, -10, -18, 20, 26, Qt::white, 1, 1.5);
+                kit::line(p, -10, -18, 0, -8, kInk, 1);
+                kit::line(p, 10, -18, 0, -8, kInk, 1);
+                p.restore();
+            }
+            rect(p, 80, 126, 66, 48, bag, 6, 2.5);
+            rect(p, 80, 126, 66, 14, bag.darker(115), 4, 2);
+            for (int i = 0; i < 3; ++i) {
+                p.save();
+                p.translate(186 + i * 8, 140 - i * 10);
+                p.rotate(-12 + i * 12);
+                rect(p, -24, -16, 48, 32, QColor(250, 250, 245), 2, 2);
+                kit::line(p, -24, -16, 0, 2, kInk, 1.5);
+                kit::line(p, 24, -16, 0, 2, kInk, 1.5);
+                rect(p, 12, -12, 8, 9, QColor(220, 60, 60), 0, 1);
+                p.restore();
+            }
+        };
     } else if (k == "bus") {
         vehicleBehind(p, "bus", us, 96, 30, 0.66);
         l.jacket = us ? QColor(40, 60, 110) : QColor(60, 60, 70);
@@ -895,10 +951,22 @@ void worker(QPainter& p, const QString& k, bool us)
         }
     } else if (k == "agent") {
         p.fillRect(QRectF(-40, 140, 330, 100), QColor(120, 190, 90));
-        emoji(p, QStringLiteral("🏠"), 196, 90, 100);
-        saleBoard(p, us ? 116 : 126, 70, us);
+        emoji(p, QStringLiteral("🏠"), 206, 96, 90);
+        saleBoard(p, us ? 108 : 134, 62, us);
         l.jacket = QColor(50, 50, 60);
         l.tie = true;
+        // The keys to the house, held up on their ring.
+        held = [&p] {
+            QPainterPath ringPath;
+            ringPath.addEllipse(QPointF(112, 110), 9, 9);
+            kit::stroke(p, ringPath, QColor(150, 150, 160), 3.5);
+            paint::EmojiStyle a, b;
+            a.rotate = 60;
+            b.rotate = 110;
+            paint::emoji(p, QStringLiteral("🔑"), QPointF(106, 138), 40, a);
+            paint::emoji(p, QStringLiteral("🔑"), QPointF(124, 136), 36, b);
+            rect(p, 120, 112, 18, 12, QColor(250, 250, 250), 2, 1.5);
+        };
     } else if (k == "cashier") {
         rect(p, 100, 110, 150, 70, QColor(200, 170, 130), 2);
         rect(p, 150, 70, 70, 44, QColor(60, 60, 70), 4);
@@ -1026,8 +1094,92 @@ void worker(QPainter& p, const QString& k, bool us)
         l.hiVis = true;
         l.hat = "hard";
         l.hatColour = QColor(250, 200, 30);
+    } else if (k == "tailor") {
+        // A dummy wearing the jacket being made; the tape measure round the
+        // tailor's neck, scissors at hand.
+        p.fillRect(QRectF(-40, -40, 330, 260), QColor(240, 230, 215));
+        p.fillRect(QRectF(-40, 160, 330, 60), QColor(170, 120, 80));
+        kit::line(p, 190, 120, 190, 170, kInk, 6);
+        kit::line(p, 170, 172, 210, 172, kInk, 6);
+        const QColor cloth(60, 65, 90);
+        QPainterPath jacket;
+        jacket.moveTo(154, 40);
+        jacket.quadTo(190, 26, 226, 40);
+        jacket.lineTo(232, 128);
+        jacket.lineTo(148, 128);
+        jacket.closeSubpath();
+        path(p, jacket, cloth);
+        rect(p, 182, 20, 16, 16, QColor(235, 220, 190), 3, 2);
+        poly(p, {{178, 34}, {202, 34}, {190, 90}}, Qt::white, 2);
+        poly(p, {{178, 34}, {168, 64}, {184, 74}, {190, 90}}, cloth.lighter(130), 2);
+        poly(p, {{202, 34}, {212, 64}, {196, 74}, {190, 90}}, cloth.lighter(130), 2);
+        for (int i = 0; i < 3; ++i)
+            ellipse(p, 186, 100 + i * 10, 2.5, 2.5, kInk, 0);
+        QPainterPath chalk;
+        chalk.moveTo(216, 60);
+        chalk.lineTo(220, 110);
+        p.save();
+        p.setPen(QPen(Qt::white, 2, Qt::DashLine));
+        p.drawPath(chalk);
+        p.restore();
+        l.jacket = QColor(150, 110, 80);
+        l.shirt = Qt::white;
+        l.tie = true;
+        held = [&p] {
+            const QColor tape(250, 210, 40);
+            for (const auto& side : {QLineF(54, 82, 44, 178), QLineF(78, 82, 88, 178)}) {
+                kit::line(p, side.x1(), side.y1(), side.x2(), side.y2(), kInk, 11);
+                kit::line(p, side.x1(), side.y1(), side.x2(), side.y2(), tape, 8);
+                for (int i = 1; i < 9; ++i) {
+                    const QPointF at = side.pointAt(i / 9.0);
+                    kit::line(p, at.x() - 3, at.y(), at.x() + 1, at.y(), kInk, 1.2);
+                }
+            }
+            kit::line(p, 54, 82, 78, 82, tape, 7);
+            emoji(p, QStringLiteral("✂️"), 130, 146, 40);
+        };
+    } else if (k == "librarian") {
+        // Shelves of books behind, the desk in front, a date stamp coming
+        // down on an open book.
+        p.fillRect(QRectF(-40, -40, 330, 260), QColor(236, 226, 205));
+        const QColor shelf(140, 95, 55);
+        const QColor spines[] = {QColor(200, 60, 60), QColor(60, 120, 190), QColor(70, 150, 80), QColor(230, 180, 50),
+                                 QColor(130, 80, 160), QColor(220, 120, 50)};
+        for (int r = 0; r < 3; ++r) {
+            const qreal y = 8 + r * 42;
+            for (int i = 0; i < 26; ++i) {
+                const qreal x = -6 + i * 10.5, h = 30 + (i * 7 + r * 3) % 8;
+                rect(p, x, y + 36 - h, 9, h, spines[(i + r * 2) % 6], 1, 1.2);
+            }
+            rect(p, -20, y + 36, 290, 6, shelf, 0, 2);
+        }
+        l.jacket = QColor(120, 60, 90);
+        l.shirt = QColor(240, 240, 230);
+        l.longHair = true;
+        l.hair = QColor(70, 50, 40);
+        held = [&p] {
+            rect(p, -10, 138, 270, 50, QColor(170, 115, 65), 2, 2.5);
+            rect(p, -10, 132, 270, 10, QColor(190, 135, 80), 2, 2.5);
+            // The open book on the desk, a fresh stamp on its page.
+            poly(p, {{130, 132}, {170, 124}, {172, 136}, {132, 142}}, Qt::white, 2);
+            poly(p, {{172, 136}, {212, 128}, {214, 140}, {174, 146}}, Qt::white, 2);
+            poly(p, {{170, 124}, {210, 116}, {212, 128}, {172, 136}}, Qt::white, 2);
+            ellipse(p, 190, 128, 8, 3, QColor(90, 60, 180, 200), 0);
+            // The arm bringing the stamp down.
+            kit::line(p, 96, 104, 152, 84, kInk, 14);
+            kit::line(p, 96, 104, 152, 84, QColor(120, 60, 90), 9);
+            ellipse(p, 158, 82, 8, 8, kSkin, 2);
+            rect(p, 176, 100, 28, 8, QColor(60, 60, 60), 2, 2);
+            rect(p, 184, 74, 12, 28, QColor(150, 100, 60), 3, 2);
+            ellipse(p, 190, 70, 10, 8, QColor(200, 50, 50), 2);
+            kit::line(p, 160, 82, 184, 80, QColor(150, 100, 60), 6);
+            for (int i = 0; i < 3; ++i)
+                kit::line(p, 212 + i * 6, 84 + i * 4, 222 + i * 6, 92 + i * 4, QColor(120, 120, 120), 2.5);
+        };
     }
     person(p, l);
+    if (held)
+        held();
 }
 
 // Everyday actions where the two countries look different.
@@ -1199,7 +1351,14 @@ void registerVehicles()
         return variantOk(a);
     }, {"police", "fire", "post", "bus", "bin", "lorry", "taxi", "paramedic", "lifeguard", "chemist", "caretaker",
         "crossing", "agent", "cashier", "plumber", "mechanic", "electrician", "builder", "baker", "butcher",
-        "gardener"});
+        "gardener", "tailor", "librarian"});
+    reg("cash", [](QPainter& p, const QStringList& a) {
+        // Notes in a fan with the currency's sign.
+        if (a.size() != 1 || (a[0] != "uk" && a[0] != "us"))
+            return false;
+        money(p, 96, 70, a[0] == "us", 1.9);
+        return true;
+    });
     reg("act", [variantOk](QPainter& p, const QStringList& a) {
         act(p, a.value(0), a.value(1) == "us");
         return variantOk(a);

@@ -113,6 +113,30 @@ QString checkPicture(const QString& path, QSize size, const QByteArray& format)
     return {};
 }
 
+// How far apart two pictures look at a glance: both shrunk to a thumbnail,
+// the mean difference of their colour channels (0 to 255). Unrelated pictures
+// come out near 40; one scene with only a ring, a lit arrow or a small sign
+// moved came out between 2.6 and 4.2, and two clocks showing different
+// times at 5.
+constexpr QSize kThumb(32, 24);
+constexpr double kAlike = 4.5;
+
+QImage thumbnail(const QImage& picture)
+{
+    return picture.convertToFormat(QImage::Format_RGB32).scaled(kThumb, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+double glanceDistance(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < kThumb.height(); ++y)
+        for (int x = 0; x < kThumb.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * kThumb.width() * kThumb.height());
+}
+
 } // namespace
 
 class TstContentData : public QObject {
@@ -128,6 +152,8 @@ private slots:
     void capitalsAsTheyWere();
     void topicPictures_data();
     void topicPictures();
+    void picturesOfATopicDiffer_data() { topicPictures_data(); }
+    void picturesOfATopicDiffer();
     void fixedPictures_data();
     void fixedPictures();
     void recordings_data();
@@ -263,6 +289,32 @@ void TstContentData::topicPictures()
     }
 }
 
+void TstContentData::picturesOfATopicDiffer()
+{
+    QFETCH(QString, dir);
+    QFETCH(QString, folder);
+    QFETCH(int, count);
+    // A learner picks the picture for a word among the others of its topic,
+    // at the grid's size: two that look alike there are a guess.
+    QList<QImage> thumbs;
+    for (int k = 0; k < count; ++k) {
+        const QImage img(QStringLiteral("%1/%2/%3/%3%4a.jpg").arg(appDir(), dir, folder).arg(k));
+        QVERIFY(!img.isNull());
+        thumbs << thumbnail(img);
+    }
+    double closest = 1e9;
+    int first = 0, second = 0;
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (const double d = glanceDistance(thumbs[i], thumbs[j]); d < closest) {
+                closest = d;
+                first = i;
+                second = j;
+            }
+    QVERIFY2(closest >= kAlike,
+             qPrintable(QStringLiteral("pictures %1 and %2 differ by only %3").arg(first).arg(second).arg(closest, 0, 'f', 1)));
+}
+
 void TstContentData::fixedPictures_data()
 {
     QTest::addColumn<QString>("path");
@@ -387,9 +439,14 @@ void TstContentData::pronunciationOverridesUsed_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("british");
     QTest::addColumn<bool>("american");
-    QTest::newRow("read, American") << "Verbs (2)" << "read" << true;
-    QTest::newRow("a piglet, American") << "Baby animals" << "a piglet" << true;
-    QTest::newRow("thirteen, British") << "Numbers 10-19" << "thirteen" << false;
+    // Every respelling in the table, in the voice it was written for.
+    for (const vocab::Topic& t : table)
+        for (const vocab::Word& w : t.words) {
+            if (!w.sayBritish.isEmpty())
+                QTest::addRow("%s, British", qPrintable(w.british)) << t.key << w.british << false;
+            if (!w.sayAmerican.isEmpty())
+                QTest::addRow("%s, American", qPrintable(w.american)) << t.key << w.british << true;
+        }
 }
 
 void TstContentData::pronunciationOverridesUsed()
