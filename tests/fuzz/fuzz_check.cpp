@@ -55,8 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::OwnFileCase c = fuzz::layOwnFile(data, size);
     const int count = c.count();
     const bool invalid = c.invalid();
-    // Entries past the 101st are never looked at.
-    const int checked = std::min(count, ownfile::MaxEntries);
+    // Entries past the 101st are never looked at, nor any of a file that
+    // cannot be read.
+    const int checked = c.readable ? std::min(count, ownfile::MaxEntries) : 0;
 
     const wordcheck::Report report = wordcheck::check(c.wordFile);
     FUZZ_CHECK(report.read == c.readable);

@@ -84,7 +84,11 @@ void roundTrip(const Pcm& pcm)
     const QByteArray file = fuzz::sound::encode(pcm);
     FUZZ_CHECK(file.size() >= 44 + pcm.data.size());
     const auto again = fuzz::sound::decode(file);
-    FUZZ_CHECK(again.has_value() == (pcm.frames() > 0)); // no samples, no sound
+    // No samples, no sound; more than the bound of seconds, refused unread.
+    const bool tooLong = pcm.frames() > qint64(soundfile::MaxSeconds) * pcm.sampleRate;
+    FUZZ_CHECK(again.has_value() == (pcm.frames() > 0 && !tooLong));
+    if (tooLong)
+        FUZZ_CHECK(soundfile::read(file).fault == soundfile::Fault::TooLong);
     if (again)
         checkReturned(pcm, *again);
 }
