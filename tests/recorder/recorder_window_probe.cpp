@@ -6,6 +6,7 @@
 #include "core/windows.h"
 #include "games/topic/snap.h"
 #include "recorder/voice_recorder.h"
+#include "fixtures.h"
 #include "testkit.h"
 
 #include <QApplication>
@@ -25,12 +26,8 @@ int main(int argc, char** argv)
         VoiceRecorder::useSystem(nullptr);
         Shared& s = shared();
         s.CurrentGame = 1;
-        s.PlayerOneName = QStringLiteral("Ann");
-        s.PlayerTwoName = QStringLiteral("Bob");
-        s.WordCount = 9;
-        for (int k = 0; k < 9; ++k)
-            s.TopicWords[k] = s.TopicWordsUpper[k] = QStringLiteral("WORD%1").arg(k);
-        s.TopicFolder = QStringLiteral("None");
+        fixture::twoPlayers();
+        fixture::wordsInPlay(QStringLiteral("None"), fixture::words(QStringLiteral("WORD"), 9));
         Snap& game = Windows::get<Snap>();
         game.show();
         game.Command6->click(); // See the Words: loads the recorder

@@ -70,12 +70,8 @@ private:
     {
         Shared& s = shared();
         s.CurrentGame = 1;
-        s.PlayerOneName = QStringLiteral("Ann");
-        s.PlayerTwoName = QStringLiteral("Bob");
-        s.WordCount = 9;
-        for (int k = 0; k < 9; ++k)
-            s.TopicWords[k] = s.TopicWordsUpper[k] = QStringLiteral("WORD%1").arg(k);
-        s.TopicFolder = QStringLiteral("None");
+        fixture::twoPlayers();
+        fixture::wordsInPlay(QStringLiteral("None"), fixture::words(QStringLiteral("WORD"), 9));
         Snap& game = Windows::get<Snap>();
         game.show();
         game.Command6->click(); // the words: the recorder button is offered here

@@ -107,8 +107,7 @@ void againstTheComputer()
     s.PlayerTwoName = "Computer";
 }
 
-void loadedTopic(FakeAppFolder& app, const QString& folder, const QStringList& words,
-                 const std::function<QByteArray(int k)>& picture)
+void wordsInPlay(const QString& folder, const QStringList& words)
 {
     Shared& s = shared();
     s.TopicFolder = folder;
@@ -116,6 +115,14 @@ void loadedTopic(FakeAppFolder& app, const QString& folder, const QStringList& w
     for (int k = 0; k < words.size(); ++k) {
         s.TopicWords[k] = words[k];
         s.TopicWordsUpper[k] = wordforms::capital(words[k]);
+    }
+}
+
+void loadedTopic(FakeAppFolder& app, const QString& folder, const QStringList& words,
+                 const std::function<QByteArray(int k)>& picture)
+{
+    wordsInPlay(folder, words);
+    for (int k = 0; k < words.size(); ++k) {
         const QString stem = folder + QLatin1Char('/') + folder + QString::number(k);
         app.write("Pictures/" + stem + ".jpg", picture(k));
         app.write("Sounds/" + stem + ".wav", tinyWav());

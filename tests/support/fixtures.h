@@ -51,6 +51,10 @@ void writeAllTopics(FakeAppFolder& app, const AllTopics& topics);
 void twoPlayers();
 void againstTheComputer();
 
+// The words (and their capital forms) in play from folder, with nothing
+// written beside the program.
+void wordsInPlay(const QString& folder, const QStringList& words);
+
 // A topic as the topic loader leaves it: the words (and their capital forms)
 // in play from folder, each with picture(k) as <folder><k>.jpg in Pictures/
 // and a recording.
