@@ -2,7 +2,7 @@
 #include "app/startup.h"
 #include "app/windows.h"
 #include "core/program_folder.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "platform/display.h"
 #include "resources/art.h"
 

@@ -3,7 +3,7 @@
 #include "core/preferences.h"
 #include "core/shared.h"
 #include "core/variant.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "menus/language_box.h"
 #include "menus/menu.h"
 #include "platform/message_box.h"

@@ -1,6 +1,6 @@
 #include "app/windows.h"
 
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "games/single/hangman.h"
 #include "games/single/jigsaw.h"
 #include "games/single/millionaire.h"

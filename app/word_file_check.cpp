@@ -2,7 +2,7 @@
 
 #include "core/own_file_path.h"
 #include "core/own_file_rules.h"
-#include "core/sounds.h"
+#include "core/ui/sounds.h"
 #include "core/word_forms.h"
 #include "games/topic/topic_word_boxes.h"
 #include "platform/audio_out_player.h"

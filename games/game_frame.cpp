@@ -1,7 +1,7 @@
 #include "games/game_frame.h"
 
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "menus/help.h"
 #include "menus/menu.h"
 #include "menus/options.h"

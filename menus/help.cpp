@@ -1,7 +1,7 @@
 #include "menus/help.h"
 
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "menus/help_pages.h"
 #include "menus/language_flags.h"
 #include "menus/language_tables.h"

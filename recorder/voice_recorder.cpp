@@ -2,7 +2,7 @@
 
 #include "core/preferences.h"
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"

@@ -1,8 +1,8 @@
 #include "games/single/jigsaw.h"
 
 #include "core/shared.h"
-#include "core/windows.h"
-#include "core/word_media.h"
+#include "core/ui/windows.h"
+#include "core/ui/word_media.h"
 #include "games/single/single_word_boxes.h"
 #include "platform/colours.h"
 #include "platform/controls.h"

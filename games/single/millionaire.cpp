@@ -2,8 +2,8 @@
 
 #include "core/shared.h"
 #include "core/translation.h"
-#include "core/windows.h"
-#include "core/word_media.h"
+#include "core/ui/windows.h"
+#include "core/ui/word_media.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"

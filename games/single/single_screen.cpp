@@ -1,8 +1,8 @@
 #include "games/single/single_screen.h"
 
 #include "core/shared.h"
-#include "core/sounds.h"
-#include "core/topic_loader.h"
+#include "core/ui/sounds.h"
+#include "core/ui/topic_loader.h"
 #include "core/translation.h"
 #include "core/variant.h"
 #include "games/single/single_rules.h"

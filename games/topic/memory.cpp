@@ -1,9 +1,9 @@
 #include "games/topic/memory.h"
 
 #include "core/shared.h"
-#include "core/sounds.h"
-#include "core/windows.h"
-#include "core/word_media.h"
+#include "core/ui/sounds.h"
+#include "core/ui/windows.h"
+#include "core/ui/word_media.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"

@@ -1,10 +1,10 @@
 #include "games/topic/snap.h"
 
 #include "core/shared.h"
-#include "core/sounds.h"
+#include "core/ui/sounds.h"
 #include "core/translation.h"
-#include "core/word_media.h"
-#include "core/windows.h"
+#include "core/ui/word_media.h"
+#include "core/ui/windows.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"

@@ -4,7 +4,7 @@
 #include "../support/testkit.h"
 #include "core/catalogue.h"
 #include "core/shared.h"
-#include "core/topic_loader.h"
+#include "core/ui/topic_loader.h"
 
 #include <QFileInfo>
 #include <QTest>

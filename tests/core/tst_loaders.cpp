@@ -5,12 +5,12 @@
 
 #include "../support/testkit.h"
 #include "core/catalogue.h"
-#include "core/dummy.h"
-#include "core/own_file_loader.h"
+#include "core/ui/dummy.h"
+#include "core/ui/own_file_loader.h"
 #include "core/own_file_rules.h"
 #include "core/shared.h"
-#include "core/topic_loader.h"
-#include "core/windows.h"
+#include "core/ui/topic_loader.h"
+#include "core/ui/windows.h"
 #include "menus/menu.h"
 #include "platform/random.h"
 

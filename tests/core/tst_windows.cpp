@@ -1,6 +1,6 @@
 // The window registry: one window of a type, made on first touch; a window
 // that unloads itself is forgotten, so the next touch makes a fresh one.
-#include "core/windows.h"
+#include "core/ui/windows.h"
 
 #include <QPointer>
 #include <QTest>

@@ -5,7 +5,7 @@
 
 #include "../support/testkit.h"
 #include "app/word_file_check.h"
-#include "core/own_file_loader.h"
+#include "core/ui/own_file_loader.h"
 #include "core/own_file_path.h"
 #include "core/shared.h"
 #include "platform/random.h"

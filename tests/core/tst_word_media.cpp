@@ -2,7 +2,7 @@
 // variant's folders, each set in one place.
 #include "core/shared.h"
 #include "core/variant.h"
-#include "core/word_media.h"
+#include "core/ui/word_media.h"
 #include "testkit.h"
 
 #include <QTest>

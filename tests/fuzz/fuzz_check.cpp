@@ -16,7 +16,7 @@
 #include "fuzz_support.h"
 
 #include "app/word_file_check.h"
-#include "core/own_file_loader.h"
+#include "core/ui/own_file_loader.h"
 #include "core/own_file_rules.h"
 #include "core/shared.h"
 #include "core/word_forms.h"

@@ -13,12 +13,12 @@
 #include "fuzz_sound.h"
 #include "fuzz_support.h"
 
-#include "core/dummy.h"
-#include "core/own_file_loader.h"
+#include "core/ui/dummy.h"
+#include "core/ui/own_file_loader.h"
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "core/word_forms.h"
-#include "core/word_media.h"
+#include "core/ui/word_media.h"
 #include "platform/sound_player.h"
 
 #include <QFile>

@@ -16,11 +16,11 @@
 #include "fuzz_support.h"
 
 #include "core/catalogue.h"
-#include "core/dummy.h"
+#include "core/ui/dummy.h"
 #include "core/fields.h"
 #include "core/shared.h"
-#include "core/topic_loader.h"
-#include "core/windows.h"
+#include "core/ui/topic_loader.h"
+#include "core/ui/windows.h"
 #include "core/word_forms.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // result box, who starts next, Stop at any moment, missing pictures, names,
 // and whole games against the computer at each level.
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "games/topic/connections.h"
 #include "games/topic/connections_computer.h"
 #include "menus/menu.h"

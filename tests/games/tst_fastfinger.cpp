@@ -2,7 +2,7 @@
 // scripted draws, key presses, the result boxes, the computer player, Pause,
 // and whole games against the computer.
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "games/topic/snap.h"
 #include "menus/menu.h"
 #include "platform/controls.h"

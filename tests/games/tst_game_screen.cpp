@@ -1,7 +1,7 @@
 // The frame of the four topic games: the opening sequence, the ready state,
 // the word viewer, tooltips, Polish hover labels and the way back to the menu.
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "games/topic/connections.h"
 #include "games/topic/guessing.h"
 #include "games/topic/memory.h"

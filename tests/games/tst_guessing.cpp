@@ -2,7 +2,7 @@
 // physical and the on-screen keyboard, the computer typing on the virtual
 // clock, Stop, and whole games against the computer to the result box.
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "core/word_forms.h"
 #include "games/topic/guessing.h"
 #include "menus/menu.h"

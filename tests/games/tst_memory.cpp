@@ -3,7 +3,7 @@
 // Stop in the middle of a turn, the computer's memory, whole games, long
 // names and pictures that cannot be loaded.
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "games/topic/memory.h"
 #include "menus/menu.h"
 #include "platform/colours.h"

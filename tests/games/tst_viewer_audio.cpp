@@ -2,9 +2,9 @@
 // writes, made with sox: each is heard on a real sound server's sink when
 // its word is shown in the word viewer and again when the word is clicked.
 #include "audio_probe.h"
-#include "core/own_file_loader.h"
+#include "core/ui/own_file_loader.h"
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "fixtures.h"
 #include "games/topic/snap.h"
 #include "menus/menu.h"

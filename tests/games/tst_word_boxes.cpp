@@ -9,7 +9,7 @@
 #include "games/single/single_word_boxes.h"
 #include "games/topic/topic_word_boxes.h"
 #include "platform/controls.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "platform/twips.h"
 #include "testkit.h"
 

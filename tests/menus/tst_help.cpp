@@ -3,7 +3,7 @@
 // the sound-effects switch, the language flags and the link of the about
 // page, the language chooser asked once, and the pages fitting the window.
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "games/topic/connections.h"
 #include "games/topic/guessing.h"
 #include "games/topic/memory.h"

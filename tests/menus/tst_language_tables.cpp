@@ -2,7 +2,7 @@
 // labels, and the tooltips and captions of the other shared windows, applied
 // through the one entry point.
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "gif.h"
 #include "menus/help.h"
 #include "menus/language_tables.h"

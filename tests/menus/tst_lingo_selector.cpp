@@ -2,7 +2,7 @@
 // apply its tables under the hourglass; Cancel, Escape and the window
 // manager's close leave everything as it was.
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "menus/language_flags.h"
 #include "menus/lingo_selector.h"
 #include "menus/menu.h"

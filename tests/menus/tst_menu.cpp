@@ -2,8 +2,8 @@
 // the English-variant switches.
 #include "core/preferences.h"
 #include "core/shared.h"
-#include "core/sounds.h"
-#include "core/windows.h"
+#include "core/ui/sounds.h"
+#include "core/ui/windows.h"
 #include "menus/menu.h"
 #include "platform/controls.h"
 #include "platform/timer.h"

@@ -2,7 +2,7 @@
 // and Cancel does not, the speed scale and the computer's reaction times in
 // Fastfinger, the tooltips, and the Polish picture labels.
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "games/topic/memory.h"
 #include "games/topic/snap.h"
 #include "menus/options.h"

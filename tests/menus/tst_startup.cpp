@@ -2,7 +2,7 @@
 #include "core/preferences.h"
 #include "core/shared.h"
 #include "app/startup.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "menus/language_box.h"
 #include "menus/menu.h"
 #include "platform/controls.h"

@@ -7,7 +7,7 @@
 // Run it with a server up; it records from the input named "loop" when there
 // is one, else from the default input, and plays to the default output.
 #include "alloc_counter.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "recorder/voice_recorder.h"
 #include "recorder/zarvo_sound.h"
 

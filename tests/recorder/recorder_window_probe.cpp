@@ -3,7 +3,7 @@
 // so a test can run it against another sound server (or none) and time it:
 // "available=<0|1> button=<0|1> recorder=<0|1> ms=<elapsed>".
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "games/topic/snap.h"
 #include "recorder/voice_recorder.h"
 #include "fixtures.h"

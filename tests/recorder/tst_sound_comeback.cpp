@@ -7,7 +7,7 @@
 // without one.
 #include "audio_probe.h"
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "fixtures.h"
 #include "games/topic/snap.h"
 #include "platform/audio_out_player.h"

@@ -4,7 +4,7 @@
 #include "alloc_counter.h"
 #include "core/preferences.h"
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "fixtures.h"
 #include "games/topic/memory.h"
 #include "games/topic/snap.h"

@@ -5,7 +5,7 @@
 // no recorder and nothing hangs; an input unplugged while recording stops the
 // recording with a message, and the next recording takes another input.
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "fixtures.h"
 #include "audio_probe.h"
 #include "loopback.h"

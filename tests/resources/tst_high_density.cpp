@@ -2,7 +2,7 @@
 // QT_SCALE_FACTOR=2): the layout stays in logical pixels, pictures drawn in
 // code are drawn for the ratio, and picture files are scaled smoothly.
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "menus/menu.h"
 #include "platform/controls.h"
 #include "platform/twips.h"

@@ -2,7 +2,7 @@
 // OK and Cancel as the entry point reports them, the keyboard's visibility
 // and the Polish hover label.
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "platform/controls.h"
 #include "platform/modal_host.h"
 #include "platform/timer.h"

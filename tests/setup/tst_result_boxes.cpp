@@ -1,7 +1,7 @@
 // The result boxes: their layouts, places and colours that stay for the next
 // caller, WinPoints' growing second line, and their buttons.
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "platform/colours.h"
 #include "platform/modal_host.h"
 #include "platform/twips.h"

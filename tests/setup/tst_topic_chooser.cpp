@@ -5,7 +5,7 @@
 #include "../support/testkit.h"
 #include "core/catalogue.h"
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/file_dialog.h"

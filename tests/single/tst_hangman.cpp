@@ -4,8 +4,8 @@
 // moment, the topic's shown name, capitals, and topics that cannot be loaded.
 #include "core/catalogue.h"
 #include "core/shared.h"
-#include "core/topic_loader.h"
-#include "core/windows.h"
+#include "core/ui/topic_loader.h"
+#include "core/ui/windows.h"
 #include "games/single/hangman.h"
 #include "menus/menu.h"
 #include "menus/options.h"

@@ -6,8 +6,8 @@
 // long word in the field. All on the virtual clock.
 #include "core/catalogue.h"
 #include "core/shared.h"
-#include "core/topic_loader.h"
-#include "core/windows.h"
+#include "core/ui/topic_loader.h"
+#include "core/ui/windows.h"
 #include "games/single/jigsaw.h"
 #include "menus/menu.h"
 #include "menus/options.h"

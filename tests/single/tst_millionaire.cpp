@@ -4,8 +4,8 @@
 // and what Leaving leaves behind for the menu and the topic games.
 #include "core/catalogue.h"
 #include "core/shared.h"
-#include "core/topic_loader.h"
-#include "core/windows.h"
+#include "core/ui/topic_loader.h"
+#include "core/ui/windows.h"
 #include "games/single/millionaire.h"
 #include "games/topic/snap.h"
 #include "menus/menu.h"

@@ -2,7 +2,7 @@
 
 #include "core/shared.h"
 #include "app/windows.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "platform/link_opener.h"
 #include "platform/message_box.h"
 #include "platform/modal_host.h"

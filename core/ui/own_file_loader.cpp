@@ -1,10 +1,10 @@
-#include "core/own_file_loader.h"
+#include "core/ui/own_file_loader.h"
 
 #include "core/draws.h"
-#include "core/dummy.h"
+#include "core/ui/dummy.h"
 #include "core/own_file_path.h"
 #include "core/shared.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "core/word_forms.h"
 #include "platform/message_box.h"
 #include "platform/random.h"

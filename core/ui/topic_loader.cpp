@@ -1,11 +1,11 @@
-#include "core/topic_loader.h"
+#include "core/ui/topic_loader.h"
 
 #include "core/catalogue.h"
-#include "core/dummy.h"
+#include "core/ui/dummy.h"
 #include "core/fields.h"
 #include "core/shared.h"
 #include "core/variant.h"
-#include "core/windows.h"
+#include "core/ui/windows.h"
 #include "core/word_forms.h"
 #include "platform/message_box.h"
 

@@ -1,7 +1,7 @@
-#include "core/word_media.h"
+#include "core/ui/word_media.h"
 
 #include "core/shared.h"
-#include "core/sounds.h"
+#include "core/ui/sounds.h"
 
 namespace media {
 

@@ -1,4 +1,4 @@
-#include "core/dummy.h"
+#include "core/ui/dummy.h"
 
 #include "platform/picture.h"
 

@@ -1,4 +1,4 @@
-#include "core/sounds.h"
+#include "core/ui/sounds.h"
 
 #include "core/shared.h"
 #include "platform/sound_player.h"

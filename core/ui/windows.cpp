@@ -1,4 +1,4 @@
-#include "core/windows.h"
+#include "core/ui/windows.h"
 
 #include <vector>
 
