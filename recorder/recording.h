@@ -46,3 +46,17 @@ private:
     std::int64_t maxBytes_;
     int growths_ = 0;
 };
+
+// Where the voice is in a recording: the frames from a little before the
+// first loud moment to a little after the last, so the silence before the
+// speaker began and after they stopped is left out. Loudness is measured
+// every 10 ms and counts as loud from a tenth of the loudest moment, or a
+// fixed floor when the whole recording is quiet, so steady room noise is
+// never taken for speech. An empty span (first == end) holds no voice.
+struct VoicedSpan {
+    std::int64_t first = 0; // frames
+    std::int64_t end = 0;
+    std::int64_t frames() const { return end - first; }
+};
+// 16-bit samples, `channels` interleaved, at `rate` frames a second.
+VoicedSpan voicedSpan(const std::int16_t* samples, std::int64_t frames, int channels, int rate);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QTest>
 #include <cmath>
+#include <vector>
 
 namespace {
 QByteArray pattern(qint64 n, int from = 0)
@@ -39,6 +40,56 @@ private slots:
         QCOMPARE(r.append(pattern(8, 99).constData(), 8), qint64(8));
         QCOMPARE(QByteArray(r.data(), 8), pattern(8, 99));
         QCOMPARE(r.growths(), 1);
+    }
+
+    // Silence (or steady room noise) around a tone: the span keeps the tone
+    // with its margins, 100 ms before and 200 ms after, and nothing more.
+    void findsTheVoiceBetweenTheSilences_data()
+    {
+        QTest::addColumn<int>("noise");     // amplitude of the hiss around the tone
+        QTest::addColumn<int>("amplitude"); // of the tone
+        QTest::addColumn<int>("toneAtMs");
+        QTest::addColumn<int>("toneMs");
+        QTest::addColumn<int>("totalMs");
+        QTest::addColumn<int>("firstMs"); // expected span; -1 for none
+        QTest::addColumn<int>("endMs");
+        QTest::newRow("tone in silence") << 0 << 8000 << 700 << 500 << 2000 << 600 << 1400;
+        QTest::newRow("tone in room noise") << 200 << 8000 << 700 << 500 << 2000 << 600 << 1400;
+        QTest::newRow("tone at the very start") << 0 << 8000 << 0 << 500 << 1000 << 0 << 700;
+        QTest::newRow("tone to the very end") << 0 << 8000 << 600 << 400 << 1000 << 500 << 1000;
+        QTest::newRow("only room noise") << 200 << 0 << 0 << 0 << 1000 << -1 << -1;
+        QTest::newRow("nothing at all") << 0 << 0 << 0 << 0 << 0 << -1 << -1;
+    }
+    void findsTheVoiceBetweenTheSilences()
+    {
+        QFETCH(int, noise);
+        QFETCH(int, amplitude);
+        QFETCH(int, toneAtMs);
+        QFETCH(int, toneMs);
+        QFETCH(int, totalMs);
+        QFETCH(int, firstMs);
+        QFETCH(int, endMs);
+        constexpr int Rate = 44100;
+        const qint64 frames = qint64(totalMs) * Rate / 1000;
+        std::vector<std::int16_t> pcm(std::size_t(frames * 2));
+        unsigned seed = 7;
+        for (qint64 f = 0; f < frames; ++f) {
+            seed = seed * 1103515245u + 12345u;
+            double v = noise ? double(int(seed >> 16) % (2 * noise + 1) - noise) : 0;
+            const qint64 ms = f * 1000 / Rate;
+            if (ms >= toneAtMs && ms < toneAtMs + toneMs)
+                v += amplitude * std::sin(2 * M_PI * 440 * double(f) / Rate);
+            pcm[std::size_t(2 * f)] = pcm[std::size_t(2 * f + 1)] = std::int16_t(v);
+        }
+        const VoicedSpan span = voicedSpan(pcm.data(), frames, 2, Rate);
+        if (firstMs < 0) {
+            QCOMPARE(span.frames(), qint64(0));
+            return;
+        }
+        // Within one 10 ms block of the margins.
+        QVERIFY2(std::abs(span.first * 1000 / Rate - firstMs) <= 10, qPrintable(QString::number(span.first * 1000 / Rate)));
+        QVERIFY2(std::abs(span.end * 1000 / Rate - endMs) <= 10, qPrintable(QString::number(span.end * 1000 / Rate)));
+        QVERIFY(span.end <= frames);
     }
 
     void growsByDoubling_data()
