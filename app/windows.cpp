@@ -15,6 +15,7 @@
 #include "setup/player_setup.h"
 #include "setup/result_boxes.h"
 #include "setup/topic_chooser.h"
+#include "setup/word_list_maker.h"
 
 namespace app {
 namespace {
@@ -58,6 +59,7 @@ void registerWindows()
     for (const Row& r : Games)
         Windows::registerGame(r.currentGame, r.reach);
     languages::setTableHolders(TableHolders);
+    Help::setMakerOpener([] { WordListMaker::make(false); });
 }
 
 } // namespace app

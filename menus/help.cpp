@@ -45,6 +45,8 @@ void place(QWidget* w, const Place& p) { tw::place(w, p.left, p.top, p.width, p.
 constexpr Place Picture1Place{120, 120, 7485, 5175};
 constexpr Place PolishPlace{0, 0, art::PolishPageWidth, art::PolishPageHeight};
 constexpr Place Check1Place{2640, 3060, 2175, 735};
+// Beside the page's title, clear of its text.
+constexpr Place MakerButtonPlace{5640, 180, 1815, 495};
 constexpr Place LanguageBoxPlace{1440, 1440, 4695, 1260};
 constexpr Place HyperLabelPlace{0, 3360, 5775, 315};
 constexpr Place ComBackPlace{840, 4080, 1455, 615};
@@ -170,6 +172,16 @@ Help::Help(QWidget* parent)
     connect(ComBack, &QPushButton::clicked, this, &Help::ComBack_Click);
     connect(ComNext, &QPushButton::clicked, this, &Help::ComNext_Click);
     connect(ComClose, &QPushButton::clicked, this, &QWidget::hide);
+    // The word-list maker, from the page about making own word files.
+    MakerButton = makeButton(Picture1, QStringLiteral("Make a list"), art::NotesButtonColour, TextPoints);
+    MakerButton->setObjectName(QStringLiteral("MakerButton"));
+    MakerButton->setFocusPolicy(Qt::StrongFocus);
+    place(MakerButton, MakerButtonPlace);
+    MakerButton->hide();
+    connect(MakerButton, &QPushButton::clicked, this, [] {
+        if (makerOpener())
+            makerOpener()();
+    });
     DialogKeys::install(this, ComClose);
 
     useOwnBorder(this);
@@ -223,6 +235,14 @@ void Help::goTo(int page)
     showPage();
 }
 
+std::function<void()>& Help::makerOpener()
+{
+    static std::function<void()> opener;
+    return opener;
+}
+
+void Help::setMakerOpener(std::function<void()> opener) { makerOpener() = std::move(opener); }
+
 void Help::ComBack_Click() { goTo(CurrentPage - 1); }
 void Help::ComNext_Click() { goTo(CurrentPage + 1); }
 
@@ -238,6 +258,7 @@ void Help::showPage()
     HyperLabel->hide();
     Check1->hide();
     Polish->hide();
+    MakerButton->setVisible(page == helppages::CreatingPage && !polish && makerOpener());
 
     bool next = true, back = true;
     if (page == 0) {

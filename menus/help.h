@@ -8,6 +8,7 @@
 // when none has been chosen yet.
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 class LanguageFlags;
 class PictureBox;
@@ -30,6 +31,9 @@ public:
     // What every "Notes" button does: starts the opening step and shows the
     // window modally; returns once it is hidden.
     static void open();
+    // What the page about own word files opens to make a list (the
+    // word-list maker, set by the composition root); none, no button.
+    static void setMakerOpener(std::function<void()> opener);
 
     QMenuBar* MenuBar;
     QMenu* Topics;
@@ -52,6 +56,7 @@ public:
     QCheckBox* Check1;         // " Sound Effects" (page 7)
     LanguageFlags* LanguageBox; // the language flags (page 11)
     QLabel* HyperLabel;        // the maker's web address (page 11)
+    QPushButton* MakerButton;  // "Make a list" (page 8)
     QPushButton* ComBack;
     QPushButton* ComNext;
     QPushButton* ComClose;
@@ -83,6 +88,7 @@ private:
     void chooseLanguage(int language);
     void goTo(int page);
     void showPage();
+    static std::function<void()>& makerOpener();
     void print(const QStringList& lines);
 
     QStringList printed_;

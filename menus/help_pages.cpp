@@ -121,16 +121,15 @@ Bleeps, cheers, etc. can be turned off (and on) by clicking here:)page",
 Creating your own user files:
 
 The first four games can be played with your own words and pictures.
-Keep your files together in a folder of your own.
+The easy way is the word-list maker: "Make a list" in the topic list,
+or the button above. Type the words, give each a picture and record
+your voice, then save: it names and numbers every file for you.
 
-Write a plain text file (with any text editor) of nine words or more,
-one word on each line, and save it with a name ending in ".txt". Each
-line counts as a word, even a blank one, and a comma splits a line into
-two. The name is used to find the pictures and sounds of the words:
-for "Filename.txt" they are all called "Filename" with a number.
-
-A list may hold up to 101 words. Nine are drawn at random when you
-open the file, and the games keep them until you choose words again.)page",
+By hand: write a plain text file of nine words or more, one on each
+line, named for example "Filename.txt". A blank line counts as a word,
+and a comma splits a line into two. A list may hold up to 101 words.
+Nine are drawn at random when you open the file, and the games keep
+them until you choose words again. The next pages tell the rest.)page",
     // 9
     R"page(
 Next come the pictures: one for each word, in the same folder as the
@@ -281,17 +280,16 @@ la case « Sound Effects » ci-dessous :)page",
     R"page(
 Comment créer vos propres fichiers :
 
-Les quatre premiers jeux peuvent se jouer avec vos propres mots et
-images. Rangez vos fichiers ensemble dans un dossier à vous.
+Les quatre premiers jeux se jouent aussi avec vos mots et images.
+Le plus simple : le créateur de listes (« Make a list » dans la liste
+des thèmes, ou le bouton ci-dessus). Tapez les mots, donnez une image
+à chacun, enregistrez votre voix et sauvegardez : il nomme et numérote
+tous les fichiers à votre place.
 
-Écrivez un fichier texte simple (avec n'importe quel éditeur) d'au
-moins neuf mots, un par ligne, et donnez-lui un nom finissant par
-« .txt ». Chaque ligne compte pour un mot, même vide, et une virgule
-coupe une ligne en deux. Le nom sert à trouver images et sons : pour
-« Filename.txt », ils s'appellent « Filename » suivi d'un numéro.
-
-Une liste peut compter jusqu'à 101 mots : neuf sont tirés au hasard à
-l'ouverture du fichier, et les jeux les gardent jusqu'au prochain choix.)page",
+À la main : un fichier texte d'au moins neuf mots, un par ligne, nommé
+par exemple « Filename.txt ». Une ligne vide compte pour un mot, une
+virgule coupe une ligne en deux ; 101 mots au plus. Neuf sont tirés au
+hasard à l'ouverture, et gardés jusqu'au prochain choix. Voir la suite.)page",
     // 9
     R"page(
 Viennent ensuite les images : une pour chaque mot, dans le même
@@ -444,17 +442,17 @@ Pieptöne, Jubel usw. schaltet das Kästchen „Sound Effects“ aus und ein:)pa
     R"page(
 Wie man seine eigenen Dateien erstellt:
 
-Die ersten vier Spiele lassen sich mit eigenen Wörtern und Bildern
-spielen. Legen Sie Ihre Dateien zusammen in einem eigenen Ordner ab.
+Die ersten vier Spiele gehen auch mit eigenen Wörtern und Bildern.
+Am einfachsten mit dem Listen-Editor („Make a list“ in der
+Themenliste oder die Schaltfläche oben): Wörter eintippen, zu jedem
+ein Bild wählen, die eigene Stimme aufnehmen und speichern. Er
+benennt und nummeriert alle Dateien selbst.
 
-Schreiben Sie mit einem beliebigen Editor eine reine Textdatei mit
-mindestens neun Wörtern, eines pro Zeile, und der Endung „.txt“. Jede
-Zeile zählt als Wort, auch eine leere, und ein Komma teilt eine Zeile
-in zwei. Über den Dateinamen findet das Programm Bilder und
-Aufnahmen: Zu „Filename.txt“ heißen sie „Filename“ mit einer Nummer.
-
-Eine Liste darf bis zu 101 Wörter haben. Neun davon werden beim
-Öffnen der Datei zufällig gezogen und bleiben, bis Sie neue wählen.)page",
+Von Hand: eine reine Textdatei mit mindestens neun Wörtern, eines
+pro Zeile, etwa „Filename.txt“. Eine leere Zeile zählt als Wort, ein
+Komma teilt eine Zeile in zwei; höchstens 101 Wörter. Neun werden
+beim Öffnen zufällig gezogen und bleiben, bis Sie neue wählen.
+Mehr dazu auf den nächsten Seiten.)page",
     // 9
     R"page(
 Nun die Bilder: eines für jedes Wort, im selben Ordner wie die

@@ -13,6 +13,7 @@ namespace helppages {
 constexpr int Count = 12;
 constexpr int SoundEffectsPage = 7; // also "Jigsaw"
 constexpr int AboutPage = 11;       // also "Language"
+constexpr int CreatingPage = 8;     // making own word files
 constexpr int PolishPictures = 8;   // Polish pages 0 to 7 are pictures
 
 // The lines of a page for an interface language (1 English, 2 French,

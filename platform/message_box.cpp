@@ -35,10 +35,15 @@ void beep()
 
 void setBeepHook(std::function<void()> hook) { beepHook() = std::move(hook); }
 
-void messageBox(const QString& text, QWidget* parent)
+namespace {
+QMessageBox::StandardButton show(const QString& text, QMessageBox::StandardButtons buttons, QWidget* parent)
 {
     beep();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pindlewick"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pindlewick"), text, buttons, parent);
+    if (buttons & QMessageBox::Cancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (buttons & QMessageBox::No)
+        box.setEscapeButton(QMessageBox::No);
     // Messages carry names and file names: never read them as markup.
     box.setTextFormat(Qt::PlainText);
     // Wide enough for its title beside the title bar's buttons, however
@@ -49,6 +54,18 @@ void messageBox(const QString& text, QWidget* parent)
                       grid->columnCount());
     }
     ModalHost::exec(&box);
+    const auto pressed = box.standardButton(box.clickedButton());
+    if (pressed != QMessageBox::NoButton)
+        return pressed;
+    return (buttons & QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
+}
+} // namespace
+
+void messageBox(const QString& text, QWidget* parent) { show(text, QMessageBox::Ok, parent); }
+
+QMessageBox::StandardButton question(const QString& text, QMessageBox::StandardButtons buttons, QWidget* parent)
+{
+    return show(text, buttons, parent);
 }
 
 } // namespace ui

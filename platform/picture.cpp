@@ -1,6 +1,8 @@
 #include "platform/picture.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QPainter>
 #include <QImageReader>
 
 namespace picture {
@@ -40,6 +42,59 @@ bool cutShort(const QByteArray& file)
     // real end; a thumbnail's own markers lie before the main picture's scans.
     const qsizetype lastScan = file.lastIndexOf("\xFF\xDA");
     return lastScan < 0 || file.indexOf("\xFF\xD9", lastScan + 2) < 0;
+}
+
+QImage fitted(const QImage& image, QSize box)
+{
+    QImage out(box, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    if (image.isNull())
+        return out;
+    const QSize size = image.size().scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A transparent picture shows on the white.
+    painter.drawImage(QRect(QPoint((box.width() - size.width()) / 2, (box.height() - size.height()) / 2), size),
+                      image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return out;
+}
+
+Reading readFitted(const QString& path, QSize box)
+{
+    Reading r;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        r.fault = Fault::Missing;
+        return r;
+    }
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    r.size = reader.size();
+    // Twice the box leaves the smoothing something to work with; a decoder
+    // that can scale (JPEG) skips most of a large photo's pixels.
+    if (r.size.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        const QSize wanted = r.size.scaled(box * 2, Qt::KeepAspectRatio);
+        if (wanted.width() < r.size.width())
+            reader.setScaledSize(wanted);
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+        const qint64 needs = qint64(r.size.width()) * r.size.height() * 4;
+        r.fault = limit > 0 && r.size.isValid() && needs > limit ? Fault::TooLarge : Fault::Damaged;
+        return r;
+    }
+    r.image = fitted(image, box);
+    return r;
+}
+
+QByteArray jpeg(const QImage& image, int quality)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", quality);
+    return out;
 }
 
 } // namespace picture

@@ -1,5 +1,6 @@
 #pragma once
-// The one picture loader: JPEG, BMP and GIF files, recognised by their content.
+// The one picture loader: JPEG, BMP and GIF files, recognised by their content
+// (and PNG and WebP, which a teacher's pictures come in).
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -26,5 +27,15 @@ Reading read(const QString& path);
 // A JPEG file image whose data ends before the picture's end marker (a
 // download or a copy cut off): it still decodes, with the missing part grey.
 bool cutShort(const QByteArray& file);
+
+// The picture scaled to fit `box` whole, keeping its proportions, and centred
+// on white in a picture of exactly that size: the games stretch every picture
+// to their frame, so one of another shape would come out distorted.
+QImage fitted(const QImage& image, QSize box);
+// The picture at path, fitted to box as above, turned upright as a camera
+// marked it. A large photo is decoded at little more than the size needed.
+Reading readFitted(const QString& path, QSize box);
+// A JPEG file image of the picture.
+QByteArray jpeg(const QImage& image, int quality = 90);
 
 } // namespace picture

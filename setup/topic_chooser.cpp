@@ -18,6 +18,7 @@
 #include "platform/twips.h"
 #include "platform/window.h"
 #include "resources/polish_labels.h"
+#include "setup/word_list_maker.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -46,6 +47,8 @@ constexpr int Grid[16][5] = {
 
 constexpr int HolderLeft = 3480, HolderTop = 120, HolderSize = 255;
 constexpr int OkLeft = 3000, CancelLeft = 5535, ButtonTop = 6000, ButtonWidth = 1455, ButtonHeight = 585;
+// The word-list maker: right of Cancel, under "Other".
+constexpr int MakerLeft = 8070, MakerWidth = 2010;
 constexpr int OpeningMs = 20, LabelDelayMs = 700;
 // A shown label sits below and a little left of where the pointer rested.
 constexpr int LabelBelow = 300, LabelLeftOf = 240, LabelMargin = 15;
@@ -245,7 +248,12 @@ GetWords::GetWords(QWidget* parent)
     Command2 = makeButton(this, QStringLiteral("Cancel"), Teal, ButtonFont);
     Command2->setObjectName(QStringLiteral("Command2"));
     tw::place(Command2, CancelLeft, ButtonTop, ButtonWidth, ButtonHeight);
-    for (QPushButton* b : {Command1, Command2}) {
+    // The maker stands at the right of the two, under "Other".
+    Command3 = makeButton(this, QStringLiteral("Make a list"), Teal, ButtonFont);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    tw::place(Command3, MakerLeft, ButtonTop, MakerWidth, ButtonHeight);
+    connect(Command3, &QPushButton::clicked, this, &GetWords::Command3_Click);
+    for (QPushButton* b : {Command1, Command2, Command3}) {
         b->setFocusPolicy(Qt::StrongFocus);
         b->installEventFilter(this);
     }
@@ -306,6 +314,9 @@ void GetWords::applyLanguageTable(int language)
     for (int i = 0; i < Entries; ++i)
         FileTitle[i]->setToolTip(inLanguage(EntryNames[i].tooltip, language));
     Command2->setToolTip(inLanguage({" Annuler ", " Abbrechen ", " Anuluj "}, language));
+    Command3->setToolTip(inLanguage({" Créer ou modifier une liste de mots ", " Eine Wortliste erstellen oder ändern ",
+                                     " Utwórz lub zmień listę słów "},
+                                    language));
 }
 
 void GetWords::Timer1_Timer()
@@ -340,6 +351,25 @@ void GetWords::select(int index)
     Hover->hideAll();
 }
 
+void GetWords::loadOwnFileAt(const QString& path)
+{
+    LastOwnFile = path;
+    shared().WordFilePath = ownfile::wordFilePath(path);
+    ownfile::loadOwnFile();
+}
+
+void GetWords::Command3_Click()
+{
+    const QString made = WordListMaker::make(true);
+    if (made.isEmpty())
+        return; // back in the chooser, as it was
+    Shared& s = shared();
+    s.SetupCancelled = false;
+    s.TopicIndex = -1;
+    loadOwnFileAt(made);
+    hide();
+}
+
 void GetWords::choose(int index)
 {
     if (index < 0 || index >= Entries)
@@ -352,9 +382,7 @@ void GetWords::choose(int index)
                                                   QStringLiteral("Text Files (*.txt)"));
         if (chosen.isEmpty())
             return; // the chooser stays open
-        LastOwnFile = chosen;
-        s.WordFilePath = ownfile::wordFilePath(chosen);
-        ownfile::loadOwnFile();
+        loadOwnFileAt(chosen);
     } else {
         s.CurrentTopic = catalogue::keyFor(index, FileTitle[index]->text());
         s.TopicIndex = std::int16_t(index);

@@ -32,6 +32,7 @@ public:
     std::array<PictureBox*, Entries> PolishLabel; // null where a topic has no picture label
     QPushButton* Command1; // "OK"
     QPushButton* Command2; // "Cancel"
+    QPushButton* Command3; // "Make a list": the word-list maker, whose saved list is then played
     Timer* Timer1;         // the opening step, once per showing
     // The Polish labels' delay (TimerLabel) and window-level state
     // (HoverLabelIndex, HoverX and HoverY: twips inside the entry).
@@ -64,6 +65,8 @@ private:
     void Timer1_Timer();
     QPoint labelPlace(int index) const;
     void Command2_Click();
+    void Command3_Click();
+    void loadOwnFileAt(const QString& path);
     void select(int index);
     void choose(int index);
     void moveSelection(int key);

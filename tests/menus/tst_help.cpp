@@ -539,6 +539,14 @@ private slots:
             const QStringList lines = polish ? art::polishPageLines(page) : helppages::lines(page, language);
             if (lines.size() < 3 || !lines.first().isEmpty())
                 problems << QStringLiteral("page %1: no text, or no empty first line").arg(page);
+            // The maker's button beside the title: the lines it stands beside end left of it.
+            if (page == helppages::CreatingPage && !polish) {
+                const QRect button = help.MakerButton->geometry();
+                for (qsizetype i = 0; i < lines.size(); ++i)
+                    if ((i + 1) * metrics.lineSpacing() > button.top() && i * metrics.lineSpacing() < button.bottom()
+                        && metrics.horizontalAdvance(lines[i]) > button.left())
+                        problems << QStringLiteral("page %1: line %2 runs under the maker's button").arg(page).arg(i);
+            }
             if (lines.size() * metrics.lineSpacing() > bottom)
                 problems << QStringLiteral("page %1: %2 lines run into its controls").arg(page).arg(lines.size());
             for (const QString& line : lines) {
