@@ -393,7 +393,7 @@ private slots:
         QCOMPARE(game.phase(), Phase::Won);
         QVERIFY(game.reveal());
         QCOMPARE(game.phase(), Phase::Revealed);
-        QCOMPARE(game.final().text, QStringLiteral("You win !"));
+        QCOMPARE(game.final().line2.text(), QStringLiteral("You win !"));
         QCOMPARE(game.final().effect, single::Effect::Success);
         QCOMPARE(game.wrongGuesses(), 1);
     }
@@ -406,7 +406,7 @@ private slots:
         QCOMPARE(game.phase(), Phase::Won);
         QCOMPARE(game.press('A'), Press::Spoken);
         QVERIFY(game.reveal());
-        QCOMPARE(game.final().text, QStringLiteral("You win !"));
+        QCOMPARE(game.final().line2.text(), QStringLiteral("You win !"));
     }
 
     void stagesOfTheDrawing_data()
@@ -458,7 +458,7 @@ private slots:
         QVERIFY(game.reveal());
         QCOMPARE(game.maskedWord(), QStringLiteral("jumper"));
         QVERIFY(!game.won());
-        QCOMPARE(game.final().text, QStringLiteral("You lose !"));
+        QCOMPARE(game.final().line2.text(), QStringLiteral("You lose !"));
         QCOMPARE(game.final().effect, single::Effect::Laugh);
         QVERIFY(!game.reveal());
     }
