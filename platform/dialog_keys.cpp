@@ -1,6 +1,7 @@
 #include "platform/dialog_keys.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -27,6 +28,14 @@ bool DialogKeys::press(QAbstractButton* button)
     return true;
 }
 
+bool DialogKeys::inCellEditor(const QWidget* w)
+{
+    // An item view's editor lives on the view's viewport.
+    const QWidget* viewport = w ? w->parentWidget() : nullptr;
+    const auto* view = viewport ? qobject_cast<const QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+    return view && view->viewport() == viewport;
+}
+
 bool DialogKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
@@ -38,6 +47,8 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (key->key()) {
     case Qt::Key_Escape:
+        if (inCellEditor(static_cast<QWidget*>(watched)))
+            return false; // it cancels the edit, not the dialog
         press(cancel_);
         return true; // nothing else in a dialog has a use for it
     case Qt::Key_Return:

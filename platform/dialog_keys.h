@@ -3,7 +3,8 @@
 // button that leaves it without a choice (Cancel, Close), and in dialogs with
 // an OK, Enter presses OK unless the focus stands on another button, which
 // Enter presses itself. Seen before the focused control, so a control that
-// swallows keys of its own (a key box, an entry list) cannot lose them.
+// swallows keys of its own (a key box, an entry list) cannot lose them; only
+// a cell being typed in keeps Escape, to drop the typing.
 #include <QObject>
 #include <QPointer>
 
@@ -22,6 +23,8 @@ private:
     DialogKeys(QWidget* dialog, QAbstractButton* cancel, QAbstractButton* ok);
     // A button is pressed by a key only as the user could click it.
     static bool press(QAbstractButton* button);
+    // Typing in a list's cell: Escape there drops what was typed.
+    static bool inCellEditor(const QWidget* w);
 
     QWidget* dialog_;
     QPointer<QAbstractButton> cancel_;

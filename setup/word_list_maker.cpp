@@ -446,6 +446,15 @@ bool WordListMaker::saveListAs(const QString& given)
         ui::messageBox(QStringLiteral("Word %1: %2").arg(blocked + 1).arg(wordlist::blocker(rows_.at(blocked))), this);
         return false;
     }
+    // The loader takes a word without a recording, but the checker reports it
+    // and the games say nothing for it: the teacher decides knowingly.
+    if (const int silent = rows_.silent(); silent > 0) {
+        const QString which = silent == 1 ? QStringLiteral("1 word has no recording: it will be silent")
+                                          : QStringLiteral("%1 words have no recording: they will be silent").arg(silent);
+        if (ui::question(which + QStringLiteral(" in the games. Save all the same?"), QMessageBox::Yes | QMessageBox::No,
+                         this) != QMessageBox::Yes)
+            return false;
+    }
     QString path = given;
     if (path.isEmpty()) {
         const QString folder = path_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
@@ -550,6 +559,9 @@ void WordListMaker::refresh()
     else if (blocked >= 0)
         Status->setText(QStringLiteral("%1 words. Word %2: %3").arg(rows_.words()).arg(blocked + 1)
                             .arg(wordlist::blocker(rows_.at(blocked))));
+    else if (const int silent = rows_.silent(); silent > 0)
+        Status->setText(QStringLiteral("%1 words: ready to be saved. Without a recording, silent in the games: %2.")
+                            .arg(rows_.words()).arg(silent));
     else
         Status->setText(QStringLiteral("%1 words: ready to be saved.").arg(rows_.words()));
     cmdAdd->setEnabled(rows_.size() < wordlist::MaxWords);

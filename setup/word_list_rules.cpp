@@ -151,6 +151,12 @@ int Rows::words() const
     return int(std::count_if(rows_.begin(), rows_.end(), [](const Row& r) { return !r.empty(); }));
 }
 
+int Rows::silent() const
+{
+    return int(std::count_if(rows_.begin(), rows_.end(),
+                             [](const Row& r) { return !r.empty() && r.recording.isEmpty(); }));
+}
+
 int Rows::wordsNeeded() const { return std::max(0, MinWords - words()); }
 
 int Rows::firstBlocked() const

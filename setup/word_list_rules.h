@@ -83,6 +83,8 @@ public:
     // The first row that stops the save, or -1.
     int firstBlocked() const;
     bool canSave() const { return wordsNeeded() == 0 && firstBlocked() < 0; }
+    // Rows to be saved without a recording: silent in the games.
+    int silent() const;
     // The rows as saved: the empty ones left out.
     QList<Row> saved() const;
 

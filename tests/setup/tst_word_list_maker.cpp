@@ -2,7 +2,9 @@
 // five formats and sizes, words with commas, quotes, accents and Polish
 // letters, and recordings; saved, read back by the loader's rules, and
 // passed by the program's own checker with status 0. A hand-made list shows
-// its faults on their rows.
+// its faults on their rows. Every control is reached by Tab and a list is
+// made and saved by keys alone; recording allocates nothing per buffer.
+#include "../recorder/alloc_counter.h"
 #include "../support/testkit.h"
 #include "core/own_file_rules.h"
 #include "core/shared.h"
@@ -11,9 +13,12 @@
 #include "platform/picture.h"
 #include "setup/word_list_maker.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPainter>
@@ -22,6 +27,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+#include <cmath>
 
 namespace {
 QString pictureFile(const QTemporaryDir& dir, const QString& name, QSize size, const char* format)
@@ -39,6 +46,53 @@ QString pictureFile(const QTemporaryDir& dir, const QString& name, QSize size, c
         return path;
     }
     return image.save(path, format) ? path : QString();
+}
+
+// 16-bit stereo at 44100 frames a second: silence, a 440 Hz tone, silence.
+QByteArray voice(int silentMs, int toneMs)
+{
+    const int rate = WordListMaker::Rate, silent = rate * silentMs / 1000, tone = rate * toneMs / 1000;
+    QByteArray pcm(qsizetype(2 * silent + tone) * 4, '\0');
+    for (int i = 0; i < tone; ++i) {
+        const auto v = qint16(8000 * std::sin(2 * M_PI * 440 * i / rate));
+        qToLittleEndian(v, pcm.data() + qsizetype(silent + i) * 4);
+        qToLittleEndian(v, pcm.data() + qsizetype(silent + i) * 4 + 2);
+    }
+    return pcm;
+}
+
+void deliver() { QCoreApplication::sendPostedEvents(); }
+
+// The device hears the sound a buffer at a time, as a microphone sends it.
+void hear(SimulatedDevice* in, const QByteArray& sound)
+{
+    constexpr qsizetype chunk = 4096;
+    for (qsizetype at = 0; at < sound.size(); at += chunk) {
+        in->hear(sound.mid(at, chunk));
+        deliver();
+    }
+}
+
+QWidget* focused() { return QApplication::focusWidget(); }
+// Keys as a user gives them: the program has its turn between two.
+void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(focused(), k, m);
+    QCoreApplication::processEvents();
+}
+void type(const QString& text)
+{
+    for (QChar c : text) {
+        QTest::keyClick(focused(), c.toLatin1());
+        QCoreApplication::processEvents();
+    }
+}
+// Presses Tab until `target` has the focus; false when a whole round misses it.
+bool tabTo(QWidget* target)
+{
+    for (int i = 0; i < 30 && focused() != target; ++i)
+        key(Qt::Key_Tab);
+    return focused() == target;
 }
 } // namespace
 
@@ -189,6 +243,142 @@ private slots:
         QVERIFY(m.isVisible()); // cancelled: still there, changes kept
         QVERIFY(m.changed());
         m.hide();
+    }
+
+    // A list made, recorded and saved without the mouse; every control on the
+    // way round by Tab, in the order they stand; Escape while typing a word
+    // drops the typing, not the window; Enter on "Play list" hands it over.
+    void madeAndSavedByKeysAlone()
+    {
+        world->soundDevices.inputs = {{"Sim Microphone", "sim-mic"}};
+        QTemporaryDir dir;
+        const QString picture = dir.filePath("p.bmp"), wav = dir.filePath("w.wav");
+        QFile p(picture), w(wav);
+        QVERIFY(p.open(QIODevice::WriteOnly) && w.open(QIODevice::WriteOnly));
+        p.write(::pictureFile(320, 240, Qt::blue, "BMP"));
+        w.write(tinyWav(300));
+        p.close();
+        w.close();
+        ui::setFileDialogResponder([&](const QString& title, const QString&, const QString&) {
+            if (title == "Picture")
+                return picture;
+            if (title == "Recording")
+                return wav;
+            return title == "Save as" ? dir.filePath("Keys") : QString();
+        });
+        const QStringList words = {"ant", "bee", "cat", "dog", "eel", "fox", "gnu", "hen", "ibis"};
+        QStringList chain, backwards;
+        QString handed;
+        bool escapeKept = false;
+        world->respond([&](QWidget* shown) {
+            if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+                messages << box->text();
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            auto* m = qobject_cast<WordListMaker*>(shown);
+            if (!m)
+                return;
+            shown->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(shown));
+            QSignalSpy ready(m, &WordListMaker::pictureReady);
+            QCOMPARE(focused(), m->Table);
+            for (int r = 0; r < 9; ++r) {
+                QCOMPARE(m->currentRow(), r);
+                type(words[r]);
+                key(Qt::Key_Return);
+                QVERIFY(tabTo(m->cmdPicture));
+                key(r % 2 ? Qt::Key_Space : Qt::Key_Return);
+                if (r == 0) { // recorded, the rest from a file
+                    QVERIFY(tabTo(m->cmdRecord));
+                    key(Qt::Key_Space);
+                    QVERIFY(m->recording());
+                    hear(world->soundDevices.last(wave::Direction::In), voice(400, 500));
+                    key(Qt::Key_Space);
+                    QVERIFY(!m->recording());
+                } else {
+                    QVERIFY(tabTo(m->cmdSoundFile));
+                    key(Qt::Key_Return);
+                }
+                QVERIFY(tabTo(m->Table));
+                if (r < 8)
+                    key(Qt::Key_Down);
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 9, 10000);
+            QVERIFY2(m->rows().canSave(), qPrintable(m->Status->text()));
+            QVERIFY(tabTo(m->cmdSave));
+            key(Qt::Key_Return);
+            QVERIFY(!m->changed());
+
+            // A middle row chosen, so that every button can be used.
+            QVERIFY(tabTo(m->Table));
+            key(Qt::Key_Up);
+            do {
+                chain << focused()->objectName();
+                key(Qt::Key_Tab);
+            } while (focused() != m->Table && chain.size() < 30);
+            do {
+                backwards.prepend(focused()->objectName());
+                key(Qt::Key_Backtab, Qt::ShiftModifier);
+            } while (focused() != m->Table && backwards.size() < 30);
+
+            // F2 opens the word for typing; Escape drops what was typed there.
+            key(Qt::Key_F2);
+            type("zzz");
+            key(Qt::Key_Escape);
+            escapeKept = m->isVisible() && m->rows().at(7).word == "hen" && !m->changed();
+            QVERIFY(tabTo(m->cmdPlayList));
+            key(Qt::Key_Return);
+        });
+        handed = WordListMaker::make(true);
+
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        const QStringList layoutOrder = {"Table",      "cmdAdd",        "cmdRemove",   "cmdUp",   "cmdDown",
+                                         "cmdPicture", "cmdRecord",     "cmdPlay",     "cmdSoundFile",
+                                         "cmdNoSound", "cboMicrophone", "cmdPlayList", "cmdClose", "cmdNew",
+                                         "cmdOpen",    "cmdSave",       "cmdSaveAs"};
+        QCOMPARE(chain, layoutOrder);
+        QCOMPARE(backwards, QStringList(layoutOrder.mid(1)) << "Table");
+        QVERIFY(escapeKept);
+        QCOMPARE(handed, dir.filePath("Keys.txt"));
+        QCOMPARE(ownfile::readWordFile(handed).entries, words);
+        for (int n = 0; n < 9; ++n)
+            QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Keys%1.wav").arg(n))));
+        ui::setFileDialogResponder({});
+    }
+
+    // Once the store has room (a second recording reuses the first one's
+    // memory), a captured buffer costs no allocation: stored by copying into
+    // the store, its loudest sample kept for the meter's next tick.
+    void recordingAllocatesNothingPerBuffer()
+    {
+        world->soundDevices.inputs = {{"Sim Microphone", "sim-mic"}};
+        WordListMaker& m = Windows::get<WordListMaker>();
+        m.Table->setCurrentCell(0, 1);
+        const QByteArray sound = voice(0, 3000);
+        click(m.cmdRecord);
+        SimulatedDevice* in = world->soundDevices.last(wave::Direction::In);
+        hear(in, sound);
+        click(m.cmdRecord);
+        QVERIFY(!m.rows().at(0).recording.isEmpty());
+
+        click(m.cmdRecord);
+        in = world->soundDevices.last(wave::Direction::In);
+        const QByteArray buffer = sound.left(4096);
+        for (int i = 0; i < 20; ++i) { // warming up: Qt's event queue reaches its working size
+            in->hear(buffer);
+            deliver();
+        }
+        alloc_counter::watchThisThread();
+        const long before = alloc_counter::mallocCalls();
+        for (int i = 0; i < 60; ++i) { // 2.8 s, some 14 buffers
+            in->hear(buffer);
+            deliver();
+        }
+        QCOMPARE(alloc_counter::mallocCalls() - before, 0L);
+        QVERIFY(m.recording());
+        click(m.cmdRecord);
+        QVERIFY(messages.isEmpty());
     }
 
 private:

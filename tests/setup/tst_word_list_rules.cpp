@@ -158,6 +158,8 @@ private slots:
         rows.setPicture(9, "p9");
         QVERIFY(rows.canSave());
         QCOMPARE(rows.saved().size(), 9); // the empty row 8 is left out
+        rows.setRecording(3, "r3");
+        QCOMPARE(rows.silent(), 8); // the empty row is not counted
 
         QVERIFY(rows.move(9, 0));
         QCOMPARE(rows.at(0).word, QStringLiteral("last"));
