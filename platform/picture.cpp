@@ -70,9 +70,10 @@ Reading readFitted(const QString& path, QSize box)
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     r.size = reader.size();
-    // Twice the box leaves the smoothing something to work with; a decoder
-    // that can scale (JPEG) skips most of a large photo's pixels.
-    if (r.size.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    // Twice the box leaves the smoothing something to work with; the JPEG
+    // decoder then skips most of a large photo's pixels. Only JPEG: the PNG
+    // decoder's own scaling turns a two-colour picture black.
+    if (r.size.isValid() && reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize)) {
         const QSize wanted = r.size.scaled(box * 2, Qt::KeepAspectRatio);
         if (wanted.width() < r.size.width())
             reader.setScaledSize(wanted);

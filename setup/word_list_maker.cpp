@@ -127,6 +127,15 @@ QString soundFault(const QString& path)
     return QStringLiteral("The recording cannot be played: it is left out.");
 }
 
+// Where a file dialog starts: the desktop's folder of that kind when there is
+// one; else the home folder, since a dialog given a missing folder offers its
+// name as the file name.
+QString startFolder(QStandardPaths::StandardLocation kind)
+{
+    const QString folder = QStandardPaths::writableLocation(kind);
+    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
 QString localFile(const QMimeData* data)
 {
     if (!data || !data->hasUrls() || data->urls().isEmpty())
@@ -240,7 +249,7 @@ WordListMaker::WordListMaker(QWidget* parent)
     connect(cmdOpen, &QPushButton::clicked, this, [this] {
         if (!mayDiscard())
             return;
-        const QString folder = path_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        const QString folder = path_.isEmpty() ? startFolder(QStandardPaths::DocumentsLocation)
                                                : QFileInfo(path_).absolutePath();
         const QString chosen = ui::openFileDialog(this, QStringLiteral("Open"), folder, ListFilter);
         if (!chosen.isEmpty())
@@ -283,7 +292,7 @@ WordListMaker::WordListMaker(QWidget* parent)
         if (r < 0)
             return;
         const QString chosen = ui::openFileDialog(this, QStringLiteral("Picture"),
-            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), PictureFilter);
+            startFolder(QStandardPaths::PicturesLocation), PictureFilter);
         if (!chosen.isEmpty())
             choosePicture(r, chosen);
     });
@@ -298,7 +307,7 @@ WordListMaker::WordListMaker(QWidget* parent)
         if (r < 0)
             return;
         const QString chosen = ui::openFileDialog(this, QStringLiteral("Recording"),
-            QStandardPaths::writableLocation(QStandardPaths::MusicLocation), QStringLiteral("WAV files (*.wav)"));
+            startFolder(QStandardPaths::MusicLocation), QStringLiteral("WAV files (*.wav)"));
         if (chosen.isEmpty())
             return;
         const QString fault = soundFault(chosen);
@@ -457,7 +466,7 @@ bool WordListMaker::saveListAs(const QString& given)
     }
     QString path = given;
     if (path.isEmpty()) {
-        const QString folder = path_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        const QString folder = path_.isEmpty() ? startFolder(QStandardPaths::DocumentsLocation)
                                                : QFileInfo(path_).absolutePath();
         path = ui::saveFileDialog(this, QStringLiteral("Save as"), folder, ListFilter);
         if (path.isEmpty())

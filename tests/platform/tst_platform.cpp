@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -394,6 +395,49 @@ private slots:
         QCOMPARE(int(picture::read(dir.filePath("broken.jpg")).fault), int(picture::Fault::Damaged));
         QCOMPARE(int(picture::read(dir.filePath("none.jpg")).fault), int(picture::Fault::Missing));
         QCOMPARE(int(picture::read(dir.filePath("fine.jpg")).fault), int(picture::Fault::None));
+    }
+
+    // Fitted into the games' box whole and in its own colours, whatever the
+    // decoder: a tall picture of each kind, green in the middle on white.
+    void aPictureFittedKeepsItsColours_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("JPEG") << "JPEG" << int(QImage::Format_RGB32);
+        QTest::newRow("PNG of two colours") << "PNG" << int(QImage::Format_Mono);
+        QTest::newRow("PNG with a palette") << "PNG" << int(QImage::Format_Indexed8);
+        QTest::newRow("GIF") << "GIF" << int(QImage::Format_Indexed8);
+        QTest::newRow("BMP of two colours") << "BMP" << int(QImage::Format_Mono);
+    }
+    void aPictureFittedKeepsItsColours()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, pixels);
+        QImage image(600, 1600, QImage::Format(pixels));
+        const QRgb green = qRgb(0, 128, 0);
+        if (image.format() == QImage::Format_RGB32) {
+            image.fill(Qt::white);
+        } else {
+            image.setColorTable({qRgb(255, 255, 255), green});
+            image.fill(0);
+        }
+        for (int y = 200; y < 1400; ++y)
+            for (int x = 200; x < 400; ++x)
+                image.format() == QImage::Format_RGB32 ? image.setPixel(x, y, green) : image.setPixel(x, y, 1);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tall." + format.toLower());
+        if (format == "GIF") { // Qt reads GIF but cannot write it
+            QVERIFY(image.save(path + ".png", "PNG"));
+            if (QProcess::execute("convert", {path + ".png", path}) != 0)
+                QSKIP("no convert to write a GIF");
+        } else {
+            QVERIFY(image.save(path, qPrintable(format)));
+        }
+        const picture::Reading r = picture::readFitted(path, QSize(250, 180));
+        QCOMPARE(r.image.size(), QSize(250, 180));
+        const QColor middle = r.image.pixelColor(125, 90), side = r.image.pixelColor(5, 90);
+        QVERIFY2(middle.green() > 100 && middle.red() < 40 && middle.blue() < 40, qPrintable(middle.name()));
+        QVERIFY2(side.lightness() > 240, qPrintable(side.name()));
     }
 
     void aJpegCutShortIsToldApart()

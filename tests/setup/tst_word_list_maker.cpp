@@ -17,11 +17,13 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -259,7 +261,15 @@ private slots:
         w.write(tinyWav(300));
         p.close();
         w.close();
-        ui::setFileDialogResponder([&](const QString& title, const QString&, const QString&) {
+        // A home without Pictures, Music or Documents folders.
+        QTemporaryDir home;
+        const QByteArray realHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto restoreHome = qScopeGuard([&] { qputenv("HOME", realHome); });
+        QStringList missingFolders; // a dialog would offer the missing folder's name as the file's
+        ui::setFileDialogResponder([&](const QString& title, const QString& folder, const QString&) {
+            if (!QFileInfo(folder).isDir())
+                missingFolders << title + ": " + folder;
             if (title == "Picture")
                 return picture;
             if (title == "Recording")
@@ -340,6 +350,7 @@ private slots:
         QCOMPARE(chain, layoutOrder);
         QCOMPARE(backwards, QStringList(layoutOrder.mid(1)) << "Table");
         QVERIFY(escapeKept);
+        QVERIFY2(missingFolders.isEmpty(), qPrintable(missingFolders.join('\n')));
         QCOMPARE(handed, dir.filePath("Keys.txt"));
         QCOMPARE(ownfile::readWordFile(handed).entries, words);
         for (int n = 0; n < 9; ++n)
