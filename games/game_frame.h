@@ -1,20 +1,40 @@
 #pragma once
 // What every game window shares, the four topic games and the three
-// single-player games alike: the main-window frame, the tooltips of the
+// single-player games alike: the main-window frame, the five buttons every
+// game has (Start, Stop, Options, Notes, Menu) and the tick that opens the
+// game once its window is shown, the tooltips of the
 // interface language on their own timer, the Polish hover labels, the
-// Options and Notes dialogs with the game's own step after each, result
-// boxes shown over the board, and the one way back to the menu.
+// Options and Notes dialogs with the game's own step after each, the sound
+// effects, result boxes shown over the board with the verdict the game's
+// rules give, and the one way back to the menu.
 #include "platform/main_window.h"
 #include "setup/result_boxes.h"
 
+#include <QRect>
+
 class HoverLabels;
 class QKeyEvent;
+class QPushButton;
 class Timer;
+
+// Where a game's five frame buttons stand (twips), and its opening tick.
+struct FramePlaces {
+    QRect start, stop, options, notes, menu;
+    const char* openingTimerName; // "Timer1", or "Timer2" on Fastfinger
+    int openingMs;
+};
 
 class GameFrame : public MainWindow {
     Q_OBJECT
 public:
-    explicit GameFrame(const Look& look, QWidget* parent = nullptr);
+    GameFrame(const Look& look, const FramePlaces& places, QWidget* parent = nullptr);
+
+    QPushButton* Command1; // "Start"
+    QPushButton* Command2; // "Stop"
+    QPushButton* Command5; // "Options" (opens the options, then the game's own step)
+    QPushButton* Command7; // "Notes" (opens the notes, then the game's own step)
+    QPushButton* Command8; // "Menu"
+    Timer* OpeningTimer;   // the menu starts it; its tick opens the game
 
     Timer* LanguageTimer; // one tick: the tooltips of the interface language
     HoverLabels* Hover;   // the Polish picture labels and their delay
@@ -26,20 +46,29 @@ public:
     // The tooltips of the interface language, now.
     void applyLanguageTable();
 
+    // Plays an effect when sound effects are on: the one place every game's
+    // effects go through.
+    static void playEffect(Effect effect);
+
 protected:
-    // Shows a result box modally over the board, at an offset from the
-    // window's position plus the panel's (twips).
-    void showResult(ResultBox& box, QPoint at, ResultBox::Place place = ResultBox::Place::LeftAndTop);
+    // The verdict's effect, then the box with the verdict's lines, shown
+    // modally over the board at an offset from the window's position plus
+    // the panel's (twips).
+    void showVerdict(ResultBox& box, const Verdict& verdict, QPoint at,
+                     ResultBox::Place place = ResultBox::Place::LeftAndTop);
     // "Options" and "Notes", each followed by the game's own step.
     void openOptions();
     void openNotes();
+    // A command button of the games' colour and font, at `at` (twips).
+    QPushButton* makeCommand(const char* name, const QString& caption, const QRect& at);
 
     // The window's key preview: sees each key pressed in this window, while it
     // is shown and enabled, before the focused control does; true takes it.
     virtual bool previewKey(const QKeyEvent&) { return false; }
 
     // The game's hooks.
-    virtual void applyGameLanguage(int language) = 0; // language 1 to 4
+    // The game's own tooltips, language 1 to 4, after the frame buttons'.
+    virtual void applyGameLanguage(int) {}
     virtual void afterOptions() {}
     virtual void afterNotes() {}
 

@@ -100,7 +100,14 @@ const PanelText ShowWordsText = {
     {" Montrer les mots ", " Wörter einblenden ", ""},
     {" Cacher les mots ", " Wörter ausblenden ", " Ukryj wyrazy "},
 };
-const QString HideWordsCaption = QStringLiteral(" Hide words");
+
+// The panel reads " Show words" / " Hide words" (Guess what!), not the
+// used-words pair: the game in play says which.
+bool panelShowsWords()
+{
+    const Shared& s = shared();
+    return optionrules::groupsFor(s.CurrentGame, s.TwoPlayers).panel == optionrules::PanelWording::ShowWords;
+}
 
 // Clears every button of a group (an exclusive group refuses to clear its
 // selected button by itself).
@@ -370,14 +377,14 @@ void Options::pointerOver(QObject* control, QPoint pixelPos)
     else if (control == Check3)
         armLabel(10);
     else if (control == Option4)
-        armLabel(Option5->text() == HideWordsCaption ? 8 : 9);
+        armLabel(panelShowsWords() ? 8 : 9);
     else if (control == Option5) {
         // " Hide words" has its Polish tooltip instead of a label.
         Hover->HoverLabelIndex = 1;
         if (Hover->isShowing(1))
             return;
         hidePolishLabels();
-        if (Option5->text() != HideWordsCaption)
+        if (!panelShowsWords())
             Hover->arm(1);
     } else if (control == Frame1) {
         // Only the caption band of the frame carries its label.

@@ -29,6 +29,11 @@ QElapsedTimer& realClock()
 
 Timer::Timer(QObject* parent, int intervalMs) : QObject(parent), interval_(intervalMs) {}
 
+Timer::Timer(QObject* parent, const char* name, int intervalMs) : Timer(parent, intervalMs)
+{
+    setObjectName(QString::fromLatin1(name));
+}
+
 Timer::~Timer() { disarm(); }
 
 void Timer::setInterval(int ms)

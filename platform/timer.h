@@ -26,6 +26,8 @@ class Timer : public QObject {
     Q_OBJECT
 public:
     explicit Timer(QObject* parent = nullptr, int intervalMs = 0);
+    // A timer with the name the window's layout gives it (tests find it by name).
+    Timer(QObject* parent, const char* name, int intervalMs);
     ~Timer() override;
 
     int interval() const { return interval_; }

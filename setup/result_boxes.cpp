@@ -2,6 +2,7 @@
 
 #include "core/shared.h"
 #include "core/translation.h"
+#include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/modal_host.h"
@@ -95,6 +96,16 @@ void ResultBox::setNameLine(QLabel* line, const QString& before, const QString& 
     const QFontMetrics fm(line->font());
     const int nameRoom = tw::px(room) - fm.horizontalAdvance(before) - fm.horizontalAdvance(after);
     line->setText(before + elidedName(name, line->font(), nameRoom) + after);
+}
+
+void ResultBox::setVerdict(const Verdict& verdict)
+{
+    const std::pair<QLabel*, const VerdictLine*> lines[] = {{Label1, &verdict.line1}, {Label2, &verdict.line2}};
+    for (const auto& [label, line] : lines) {
+        setNameLine(label, line->before, line->name, line->after);
+        if (line->colour)
+            setForeColour(label, *line->colour == Verdict::SystemText ? windowTextColour() : bgr(*line->colour));
+    }
 }
 
 void ResultBox::showOver(const QWidget* window, const QWidget* panel, QPoint offset, Place place)

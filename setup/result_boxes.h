@@ -1,12 +1,15 @@
 #pragma once
 // The three small modal boxes that announce results: WinPoints after each
 // point in Fastfinger, WinGame at the end of any game, MemMatch after each
-// turn in Matchmaker. The caller fills the two lines, may colour them, places
-// the box over its own window and shows it modally; the box keeps colour and
-// place for the next caller that sets neither.
+// turn in Matchmaker. A game's rules decide what a box says (a Verdict: two
+// lines, their colours, the effect); the game's frame hands it to the box and
+// shows the box modally over its own window. The box keeps colour and place
+// for the next caller that sets neither.
 //
 // Placing: the box's left and top are the screen position of its client
 // area in twips, set with tw::setLeft / tw::setTop / tw::move.
+#include "core/verdict.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -19,6 +22,10 @@ public:
     QLabel* Label1;        // first line
     QLabel* Label2;        // second line
     QPushButton* Command1; // "Continue" or "OK"
+
+    // Both lines as the verdict says, each in its colour when it names one
+    // (the effect is the frame's to play).
+    void setVerdict(const Verdict& verdict);
 
     // A line that carries a name, with text before and after it ("Well
     // Done, Ann!"): a long name is shortened, whole glyphs only, so that the
@@ -35,8 +42,8 @@ public:
         Keep,       // where it stood last
     };
     // Shows the box modally over a window whose controls lie on `panel`, at
-    // `offset` (twips), and returns once it is hidden. Callers fill its lines
-    // (and colours) first.
+    // `offset` (twips), and returns once it is hidden. The lines are set
+    // first.
     void showOver(const QWidget* window, const QWidget* panel, QPoint offset, Place place = Place::LeftAndTop);
 
     int boxWidth() const { return width_; }

@@ -130,13 +130,6 @@ constexpr Figure Figures[Hangman::FigureCount] = {
      false},
 };
 
-Timer* timer(QObject* owner, const char* name, int ms)
-{
-    auto* t = new Timer(owner, ms);
-    t->setObjectName(QString::fromLatin1(name));
-    return t;
-}
-
 QLabel* label(QWidget* parent, const char* name, const QRect& at, const QFont& font, Qt::Alignment align)
 {
     auto* l = new QLabel(parent);
@@ -189,11 +182,11 @@ Hangman::Hangman(QWidget* parent) : SingleScreen(HangmanLayout, parent)
     Keyboard = new OnScreenKeyboard(Picture1, keyList);
     connect(Keyboard, &OnScreenKeyboard::pressed, this, &Hangman::Letter_Click);
 
-    TimerVoice = timer(this, "TimerVoice", VoiceMs);
-    TimerCheck = timer(this, "TimerCheck", CheckMs);
-    TimerEndGame = timer(this, "TimerEndGame", EndGameMs);
-    TimerFinal = timer(this, "TimerFinal", FinalMs);
-    TimerSwing = timer(this, "TimerSwing", SwingMs);
+    TimerVoice = new Timer(this, "TimerVoice", VoiceMs);
+    TimerCheck = new Timer(this, "TimerCheck", CheckMs);
+    TimerEndGame = new Timer(this, "TimerEndGame", EndGameMs);
+    TimerFinal = new Timer(this, "TimerFinal", FinalMs);
+    TimerSwing = new Timer(this, "TimerSwing", SwingMs);
     connect(TimerVoice, &Timer::tick, this, &Hangman::TimerVoice_Timer);
     connect(TimerCheck, &Timer::tick, this, &Hangman::TimerCheck_Timer);
     connect(TimerEndGame, &Timer::tick, this, &Hangman::TimerEndGame_Timer);
@@ -335,7 +328,7 @@ void Hangman::TimerCheck_Timer()
 {
     TimerCheck->stop();
     const Game::Checked checked = game_.check();
-    if (checked.effect == single::Effect::None)
+    if (checked.effect == Effect::None)
         return;
     showMask();
     playEffect(checked.effect);
@@ -377,12 +370,7 @@ void Hangman::TimerFinal_Timer()
     TimerFinal->stop();
     if (game_.phase() != Game::Phase::Revealed)
         return;
-    const Game::Final final = game_.final();
-    playEffect(final.effect);
-    WinGame& box = Windows::get<WinGame>();
-    box.Label1->clear();
-    box.Label2->setText(final.text);
-    showResult(box, QPoint(ResultCentre - WinGame::Width / 2, ResultTop));
+    showVerdict(Windows::get<WinGame>(), game_.final(), QPoint(ResultCentre - WinGame::Width / 2, ResultTop));
     runReset(); // also ends the swing
 }
 

@@ -158,11 +158,13 @@ bool Game::reveal()
     return true;
 }
 
-Game::Final Game::final() const
+Verdict Game::final() const
 {
-    if (won())
-        return {QStringLiteral("You win !"), Effect::Success};
-    return {QStringLiteral("You lose !"), Effect::Laugh};
+    Verdict v;
+    v.line1 = plainLine(QString());
+    v.line2 = plainLine(won() ? QStringLiteral("You win !") : QStringLiteral("You lose !"));
+    v.effect = won() ? Effect::Success : Effect::Laugh;
+    return v;
 }
 
 SwingStep Game::swing()

@@ -118,11 +118,8 @@ public:
     // TimerEndGame tick: the word is shown whole.
     bool reveal();
     // TimerFinal tick: the result box's text and the effect with it.
-    struct Final {
-        QString text;
-        Effect effect;
-    };
-    Final final() const;
+    // The game box: an empty first line above "You win !" or "You lose !".
+    Verdict final() const;
     // TimerSwing tick: the frame to hide and the one to show.
     SwingStep swing();
 

@@ -58,13 +58,6 @@ constexpr int SlideMs = 20, NextPieceMs = 800, EndGameMs = 1200;
 
 // Room a line edit leaves beside its text (its margins and the cursor), pixels.
 
-Timer* timer(QObject* owner, const char* name, int ms)
-{
-    auto* t = new Timer(owner, ms);
-    t->setObjectName(QString::fromLatin1(name));
-    return t;
-}
-
 // A picture of the puzzle (a cover, an outline, the whole outline) over the
 // word's picture: transparent round its piece, and clicks go through it.
 QLabel* piecePicture(QWidget* parent, const QString& name, const QImage& picture, const QRect& at)
@@ -372,9 +365,9 @@ Jigsaw::Jigsaw(QWidget* parent) : SingleScreen(JigsawLayout, parent)
     tw::place(MyScore, ScoreBox.x(), ScoreBox.y(), ScoreBox.width(), ScoreBox.height());
     MyScore->hide();
 
-    TimerShowPicture = timer(this, "TimerShowPicture", SlideMs);
-    Timer2 = timer(this, "Timer2", NextPieceMs);
-    TimerEndGame = timer(this, "TimerEndGame", EndGameMs);
+    TimerShowPicture = new Timer(this, "TimerShowPicture", SlideMs);
+    Timer2 = new Timer(this, "Timer2", NextPieceMs);
+    TimerEndGame = new Timer(this, "TimerEndGame", EndGameMs);
     connect(TimerShowPicture, &Timer::tick, this, &Jigsaw::TimerShowPicture_Timer);
     connect(Timer2, &Timer::tick, this, &Jigsaw::Timer2_Timer);
     connect(TimerEndGame, &Timer::tick, this, &Jigsaw::TimerEndGame_Timer);
@@ -560,16 +553,12 @@ void Jigsaw::endPuzzle()
 void Jigsaw::TimerEndGame_Timer()
 {
     TimerEndGame->stop();
-    const jigsaw::PuzzleResult result = game_.result();
+    const Verdict result = game_.result();
     if (game_.phase() != Phase::Result)
         return;
     MyScore->setText(QString::number(game_.score()));
-    WinGame& box = Windows::get<WinGame>();
-    box.Label1->setText(result.verdict);
-    box.Label2->setText(result.message);
-    playEffect(result.effect);
     Command2->hide(); // no Stop while the box is up
-    showResult(box, QPoint(ResultCentre - WinGame::Width / 2, ResultTop));
+    showVerdict(Windows::get<WinGame>(), result, QPoint(ResultCentre - WinGame::Width / 2, ResultTop));
     Command2->show();
     if (game_.finish()) {
         runReset();

@@ -329,28 +329,28 @@ int Game::reopen(const Rnd& rnd)
     return piece;
 }
 
-PuzzleResult Game::result()
+Verdict Game::result()
 {
-    PuzzleResult r;
+    Verdict r;
     if (phase_ != Phase::PuzzleOver)
         return r;
     phase_ = Phase::Result;
     if (!wordGuessed_) {
-        r.verdict = QStringLiteral("Too bad !");
-        r.message = QStringLiteral("Try another one !");
+        r.line1 = plainLine(QStringLiteral("Too bad !"));
+        r.line2 = plainLine(QStringLiteral("Try another one !"));
         r.effect = Effect::Uhu;
         return r;
     }
     score_ += 11 - tryNumber_;
     if (score_ > 80 || (puzzleNumber_ < PuzzleCount && tryNumber_ < 4))
-        r.verdict = QStringLiteral("Well done !");
+        r.line1 = plainLine(QStringLiteral("Well done !"));
     if (puzzleNumber_ == PuzzleCount) {
-        r.message = QStringLiteral("You scored ") + QString::number(score_) + QStringLiteral(" points.");
+        r.line2 = plainLine(QStringLiteral("You scored ") + QString::number(score_) + QStringLiteral(" points."));
         r.effect = Effect::Success;
     } else {
-        r.message = tryNumber_ == 1
-            ? QStringLiteral("You got it first time.")
-            : QStringLiteral("You got it in ") + QString::number(tryNumber_) + QStringLiteral(" guesses.");
+        r.line2 = plainLine(tryNumber_ == 1 ? QStringLiteral("You got it first time.")
+                                            : QStringLiteral("You got it in ") + QString::number(tryNumber_)
+                                                  + QStringLiteral(" guesses."));
         r.effect = Effect::DingDong;
     }
     return r;

@@ -119,11 +119,6 @@ private:
 };
 
 // The result box of a puzzle and the effect that goes with it.
-struct PuzzleResult {
-    QString verdict; // WinGame's Label1
-    QString message; // WinGame's Label2
-    Effect effect = Effect::None;
-};
 
 class Game {
 public:
@@ -188,7 +183,7 @@ public:
     // Timer2 tick: one more piece uncovered (returned), answers taken again.
     int reopen(const Rnd& rnd);
     // TimerEndGame tick: the points are added; the result box's text.
-    PuzzleResult result();
+    Verdict result();
     // The result box closed: true when the game is over (back to Idle),
     // false when the next puzzle is to be loaded.
     bool finish();

@@ -30,7 +30,6 @@ constexpr std::uint32_t LightOrange = 0x0080C0FF; // the chosen box; the ladder'
 constexpr std::uint32_t Green = 0x0000FF00;       // the right box
 constexpr std::uint32_t White = 0x00FFFFFF;
 constexpr std::uint32_t Black = 0x00000000;
-constexpr std::uint32_t ButtonColour = 0x00C0C000;
 
 // The board, in twips on the Background panel.
 constexpr QRect PictureArea = {4950, 1320, 3780, 2730};
@@ -41,7 +40,6 @@ constexpr QRect Ladder = {10680, 480, 2055, 3615};
 constexpr int RungWidth = 1815, RungHeight = 240, LowestRungTop = 3360;
 constexpr double RungFont = 9.75;
 constexpr QRect NextButton = {6150, 7080, 1515, 615};
-constexpr double ButtonFont = 14.25;
 constexpr int PolishNextWidth = 810, PolishNextHeight = 255;
 constexpr int PolishLabelDrop = 300, PolishLabelBack = 240; // from the pointer's place on "Next"
 
@@ -75,13 +73,6 @@ QFont ladderFont()
         if (fits || points <= 6)
             return font;
     }
-}
-
-Timer* timer(QObject* owner, const char* name, int ms)
-{
-    auto* t = new Timer(owner, ms);
-    t->setObjectName(QString::fromLatin1(name));
-    return t;
 }
 } // namespace
 
@@ -121,9 +112,7 @@ Millionaire::Millionaire(QWidget* parent) : SingleScreen(MillionaireLayout, pare
         Money[k] = rung;
     }
 
-    Command9 = makeButton(Background, QStringLiteral("Next"), ButtonColour, ButtonFont);
-    Command9->setObjectName(QStringLiteral("Command9"));
-    tw::place(Command9, NextButton.x(), NextButton.y(), NextButton.width(), NextButton.height());
+    Command9 = makeCommand("Command9", QStringLiteral("Next"), NextButton);
     Command9->hide();
 
     auto* label = new ::PictureBox(Background, QColor(0xFF, 0xFF, 0xE1));
@@ -144,10 +133,10 @@ Millionaire::Millionaire(QWidget* parent) : SingleScreen(MillionaireLayout, pare
         w->installEventFilter(this);
     }
 
-    TimerDisplay = timer(this, "TimerDisplay", DisplayMs);
-    TimerCheck = timer(this, "TimerCheck", CheckMs);
-    TimerCheck2 = timer(this, "TimerCheck2", Check2Ms);
-    TimerEnd = timer(this, "TimerEnd", EndMs);
+    TimerDisplay = new Timer(this, "TimerDisplay", DisplayMs);
+    TimerCheck = new Timer(this, "TimerCheck", CheckMs);
+    TimerCheck2 = new Timer(this, "TimerCheck2", Check2Ms);
+    TimerEnd = new Timer(this, "TimerEnd", EndMs);
     connect(TimerDisplay, &Timer::tick, this, &Millionaire::TimerDisplay_Timer);
     connect(TimerCheck, &Timer::tick, this, &Millionaire::TimerCheck_Timer);
     connect(TimerCheck2, &Timer::tick, this, &Millionaire::TimerCheck2_Timer);
@@ -189,7 +178,7 @@ bool Millionaire::previewKey(const QKeyEvent& key)
     return true;
 }
 
-void Millionaire::applyBoardLanguage(int language) { Command9->setToolTip(inLanguage(NextTip, language)); }
+void Millionaire::applyGameLanguage(int language) { Command9->setToolTip(inLanguage(NextTip, language)); }
 
 bool Millionaire::eventFilter(QObject* watched, QEvent* event)
 {
@@ -306,11 +295,9 @@ void Millionaire::TimerEnd_Timer()
     TimerEnd->stop();
     const int count = game_.correctCount();
     WinningsText = millionaire::findWinnings(count, WinningsText);
-    const millionaire::Ending ending = millionaire::ending(count);
-    WinGame& box = Windows::get<WinGame>();
-    box.Label1->setText(ending.verdict);
-    box.Label2->setText(ending.message);
-    showResult(box, QPoint(ResultCentre - WinGame::Width / 2, ResultTop));
+    Verdict ending = millionaire::ending(count);
+    ending.effect = Effect::None; // heard already, as the last answer was scored
+    showVerdict(Windows::get<WinGame>(), ending, QPoint(ResultCentre - WinGame::Width / 2, ResultTop));
     runReset(); // the coloured boxes go back to white with the rest of the question
 }
 

@@ -44,7 +44,7 @@ protected:
     void resetBoard() override;
     void clearForLeaving() override;
     bool previewKey(const QKeyEvent& key) override;
-    void applyBoardLanguage(int language) override;
+    void applyGameLanguage(int language) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -44,22 +44,24 @@ QString findWinnings(int correctCount, const QString& current)
     return QString::fromUtf16(Ladder[correctCount - 1].amount);
 }
 
-Ending ending(int correctCount)
+Verdict ending(int correctCount)
 {
-    Ending e;
+    QString verdict;
+    Verdict e;
     if (correctCount == QuestionCount) {
-        e.verdict = QStringLiteral("Congratulations !");
+        verdict = QStringLiteral("Congratulations !");
         e.effect = Effect::Success;
     } else {
         if (correctCount > 10)
-            e.verdict = QStringLiteral("Well done !");
+            verdict = QStringLiteral("Well done !");
         else if (correctCount >= 8)
-            e.verdict = QStringLiteral("Not bad at all !");
+            verdict = QStringLiteral("Not bad at all !");
         e.effect = Effect::Uhu;
     }
-    e.message = correctCount == 0 ? QStringLiteral("You didn't win anything !")
-                                  : QStringLiteral("You've won £") + findWinnings(correctCount, QString())
-                                        + QLatin1Char('.');
+    e.line1 = plainLine(verdict);
+    e.line2 = plainLine(correctCount == 0 ? QStringLiteral("You didn't win anything !")
+                                          : QStringLiteral("You've won £") + findWinnings(correctCount, QString())
+                                                + QLatin1Char('.'));
     return e;
 }
 
@@ -170,10 +172,10 @@ Game::Scored Game::score()
         phase_ = Phase::BetweenQuestions;
         return s;
     }
-    const Ending e = ending(correctCount_);
+    const Verdict e = ending(correctCount_);
     s.gameOver = true;
     s.effect = e.effect;
-    s.verdict = e.verdict;
+    s.verdict = e.line1.text();
     phase_ = Phase::GameOver;
     return s;
 }

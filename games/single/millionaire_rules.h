@@ -27,12 +27,7 @@ QString findWinnings(int correctCount, const QString& current);
 
 // How a game ends after a count of right answers: the result box's two lines
 // and the effect played when the last answer has been scored.
-struct Ending {
-    QString verdict; // WinGame's Label1
-    QString message; // WinGame's Label2
-    Effect effect;
-};
-Ending ending(int correctCount);
+Verdict ending(int correctCount);
 
 // One question's draw: four different words of the topic, element 0 the
 // pictured one, and which answer box shows which of them.

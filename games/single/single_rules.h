@@ -4,6 +4,8 @@
 // one, a bounded redraw), the effects a game asks its window to play, and the
 // words as played (capitals or not, which characters are letters to guess, a
 // topic's name for showing).
+#include "core/verdict.h"
+
 #include <QString>
 #include <functional>
 
@@ -12,9 +14,8 @@ namespace single {
 // A uniform number in [0, 1), as the program's random source gives it.
 using Rnd = std::function<double()>;
 
-// Sound effects the single-player games ask the window to play (only when
-// sound effects are on). Word and letter recordings are the window's own.
-enum class Effect { None, DingDong, Error, Success, Laugh, Uhu };
+// The sound effects every game asks for, and how a game ends (core/verdict.h).
+using Effect = ::Effect;
 
 // The integer part of n x rnd(), kept within 0..n-1 (draws::below).
 int drawBelow(int n, const Rnd& rnd);

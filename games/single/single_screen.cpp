@@ -17,8 +17,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr std::uint32_t ButtonColour = 0x00C0C000;
-constexpr double ButtonFont = 14.25;
 constexpr int OpeningMs = 20;
 
 // The buttons that stand alike in all three windows.
@@ -27,44 +25,21 @@ constexpr QRect NotesButton = {2520, 8040, 2415, 615};
 constexpr QRect OptionsButton = {5700, 8040, 2415, 615};
 constexpr QRect MenuButton = {8880, 8040, 2415, 615};
 constexpr int StartWidth = 1515, StartHeight = 615;
-
-const Translation StartTip = {" Commencer ", " Beginnen ", " Zacznij "};
-const Translation StopTip = {" Arrêter ", " Stopp ", " Zatrzymaj "};
-const Translation OptionsTip = {" Options ", " Optionen ", " Opcje "};
-const Translation NotesTip = {" Aide ", " Anleitung ", " Instrukcja "};
-const Translation MenuTip = {" Menu ", " Menü ", " Menu "};
-
-QPushButton* button(QWidget* panel, const char* name, const char* caption, const QRect& at)
-{
-    QPushButton* b = makeButton(panel, QString::fromLatin1(caption), ButtonColour, ButtonFont);
-    b->setObjectName(QString::fromLatin1(name));
-    tw::place(b, at.x(), at.y(), at.width(), at.height());
-    return b;
-}
 } // namespace
 
 
 SingleScreen::SingleScreen(const SingleLayout& layout, QWidget* parent)
-    : GameFrame({layout.windowName, layout.caption, bgr(layout.colour), PanelWidth, layout.backgroundHeight}, parent),
+    : GameFrame({layout.windowName, layout.caption, bgr(layout.colour), PanelWidth, layout.backgroundHeight},
+                {QRect(layout.start.x(), layout.start.y(), StartWidth, StartHeight), StopButton, OptionsButton,
+                 NotesButton, MenuButton, "Timer1", OpeningMs},
+                parent),
       layout_(layout)
 {
-    Command1 = button(Background, "Command1", "Start", QRect(layout.start.x(), layout.start.y(), StartWidth, StartHeight));
-    Command2 = button(Background, "Command2", "Stop", StopButton);
-    Command7 = button(Background, "Command7", "Notes", NotesButton);
-    Command5 = button(Background, "Command5", "Options", OptionsButton);
-    Command8 = button(Background, "Command8", "Menu", MenuButton);
     Command2->hide(); // the opening tick brings the ready state
-
-    OpeningTimer = new Timer(this, OpeningMs);
-    OpeningTimer->setObjectName(QStringLiteral("Timer1"));
     connect(OpeningTimer, &Timer::tick, this, &SingleScreen::OpeningTimer_Timer);
-
     connect(Command1, &QPushButton::clicked, this, &SingleScreen::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &SingleScreen::Command2_Click);
-    connect(Command5, &QPushButton::clicked, this, &SingleScreen::openOptions);
-    connect(Command7, &QPushButton::clicked, this, &SingleScreen::openNotes);
     connect(Command8, &QPushButton::clicked, this, &SingleScreen::leave);
-
 }
 
 void SingleScreen::OpeningTimer_Timer() { runReset(); }
@@ -142,34 +117,11 @@ bool SingleScreen::loadRandomTopic(const std::function<QString(const single::Rnd
     return topics::loadTopic();
 }
 
-void SingleScreen::playEffect(single::Effect effect)
-{
-    if (!shared().SoundEffectsOn)
-        return;
-    switch (effect) {
-    case single::Effect::None: return;
-    case single::Effect::DingDong: PlayNamedSound(sounds::DingDong); return;
-    case single::Effect::Error: PlayNamedSound(sounds::Error); return;
-    case single::Effect::Success: PlayNamedSound(sounds::Success); return;
-    case single::Effect::Laugh: PlayNamedSound(sounds::Laugh); return;
-    case single::Effect::Uhu: PlayNamedSound(sounds::Uhu); return;
-    }
-}
-
 QString SingleScreen::topicDisplayName()
 {
     const Shared& s = shared();
     return single::topicName(s.CurrentTopic, s.UsEnglish);
 }
 
-void SingleScreen::applyGameLanguage(int language)
-{
-    Command1->setToolTip(inLanguage(StartTip, language));
-    Command2->setToolTip(inLanguage(StopTip, language));
-    Command5->setToolTip(inLanguage(OptionsTip, language));
-    Command7->setToolTip(inLanguage(NotesTip, language));
-    Command8->setToolTip(inLanguage(MenuTip, language));
-    applyBoardLanguage(language);
-}
 
 void SingleScreen::afterNotes() { Command1->setFocus(); }

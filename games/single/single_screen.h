@@ -39,14 +39,6 @@ public:
 
     const SingleLayout& layout() const { return layout_; }
 
-    QPushButton* Command1; // "Start"
-    QPushButton* Command2; // "Stop"
-    QPushButton* Command5; // "Options"
-    QPushButton* Command7; // "Notes"
-    QPushButton* Command8; // "Menu"
-
-    Timer* OpeningTimer; // Timer1: the menu starts it; its tick brings the ready state
-
     // Reset: the game's timers stopped, its board cleared, the ready buttons
     // shown and the focus on "Start". Run by the opening tick, by "Stop" and
     // after the result box (and after a topic that could not be loaded).
@@ -69,9 +61,6 @@ protected:
     // from the words left behind.
     bool loadRandomTopic(const std::function<QString(const single::Rnd&)>& draw);
 
-    // Plays an effect when sound effects are on.
-    static void playEffect(single::Effect effect);
-
     // The game's hooks.
     // "Start": the ready buttons are hidden, "Stop" is shown and the focus
     // is on Background; the game begins.
@@ -82,10 +71,7 @@ protected:
     virtual void resetBoard() {}
     // Leaving's own first step, before the return to the menu.
     virtual void clearForLeaving() {}
-    // The game's own tooltips (language 1 to 4), after the frame's.
-    virtual void applyBoardLanguage(int) {}
 
-    void applyGameLanguage(int language) override;
     void afterNotes() override;
 
 private:

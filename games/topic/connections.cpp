@@ -45,7 +45,6 @@ constexpr double PlayerNameFont = 14.25, FirstWordFont = 16;
 
 // WinGame, from the window's position plus the panel's.
 constexpr QPoint WinGameAt = {4920, 7260};
-constexpr std::uint32_t PlayerOneText = 0x00FF0000, PlayerTwoText = 0x000000FF;
 
 // Timers (milliseconds).
 constexpr int FlashMs = 200, ComputerMs = 1600, ResultMs = 1000;
@@ -365,22 +364,7 @@ void Connections::Timer4_Timer()
 void Connections::Timer2_Timer()
 {
     Timer2->stop();
-    const Shared& s = shared();
-    const int winner = game_.lastWinner();
-    const QString name = game_.winnerName();
-    WinGame& box = Windows::get<WinGame>();
-    setForeColour(box.Label2, winner == PlayerOne   ? bgr(PlayerOneText)
-                              : winner == PlayerTwo ? bgr(PlayerTwoText)
-                                                    : windowTextColour());
-    if (s.SoundEffectsOn) {
-        if (winner == NoOne)
-            PlayNamedSound(sounds::Complete);
-        else
-            PlayNamedSound(connections::playedByComputer(name) ? sounds::Laugh : sounds::Success);
-    }
-    box.Label1->setText(QString());
-    box.setWinner(name, QStringLiteral(" wins that game!"));
-    showResult(box, WinGameAt);
+    showVerdict(Windows::get<WinGame>(), game_.ending(), WinGameAt);
     runStop();
 }
 

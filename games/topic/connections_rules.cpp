@@ -2,7 +2,7 @@
 
 #include "core/draws.h"
 #include "games/topic/connections_computer.h"
-#include "setup/name_rules.h"
+#include "games/topic/topic_rules.h"
 
 #include <algorithm>
 
@@ -132,9 +132,17 @@ int Game::boxOf(int cell) const
     return it == wordOrder_.end() ? NoCell : int(it - wordOrder_.begin());
 }
 
-bool playedByComputer(const QString& name) { return name == names::ComputerName; }
+bool Game::playedByComputer(int player) const { return topicgames::playedByComputer(nameOf(player)); }
 
-bool Game::playedByComputer(int player) const { return connections::playedByComputer(nameOf(player)); }
+Verdict Game::ending() const
+{
+    if (lastWinner_ == PlayerOne || lastWinner_ == PlayerTwo)
+        return topicgames::gameWon(QString(), winnerName(), lastWinner_ == PlayerOne ? 1 : 2);
+    Verdict v = topicgames::gameWon(QString(), winnerName(), std::nullopt);
+    v.line2.colour = Verdict::SystemText;
+    v.effect = Effect::Complete;
+    return v;
+}
 
 QString Game::winnerName() const
 {

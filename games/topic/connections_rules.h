@@ -3,17 +3,12 @@
 // of pictures and words, who starts, and one game's flow as a model. The
 // window only shows what the model holds and feeds it the word box clicks and
 // the ticks of its timers; which timer runs follows from the model's state.
+#include "core/verdict.h"
 #include "games/topic/connections_board.h"
 
 #include <QString>
 
 namespace connections {
-
-// Who the computer plays for, one rule for the four topic games: the player
-// named "Computer". The player set-up gives player two that name in a
-// one-player game; a human who takes it in a two-player game hands their
-// turns to the computer, and their win is the computer's, with its laugh.
-bool playedByComputer(const QString& name);
 
 // A random order of 0..8: element by element, each drawn again while it
 // repeats an earlier one.
@@ -112,6 +107,10 @@ public:
     QString currentName() const { return nameOf(currentPlayer_); }
     // After the game: the winner's name, or "No-one".
     QString winnerName() const;
+    // After the game: the game box, "<name> wins that game!" in the winner's
+    // colour (the system's text colour for "No-one", with the effect of a
+    // board filled without a line).
+    Verdict ending() const;
 
 private:
     void makeMove(int box);

@@ -1,6 +1,7 @@
 #include "games/topic/fastfinger_rules.h"
 
 #include "core/draws.h"
+#include "games/topic/topic_rules.h"
 
 #include <cassert>
 
@@ -91,7 +92,11 @@ Deal Game::deal()
         state_ = State::Over;
         pressAllowed_ = false;
         leftShown_ = rightShown_ = false;
-        return {};
+        Deal over;
+        over.ending.line1 = plainLine(QStringLiteral("No-one"));
+        over.ending.line2 = plainLine(QStringLiteral("wins that game!"));
+        over.ending.effect = Effect::Complete;
+        return over;
     }
     Deal d;
     d.dealt = true;
@@ -123,6 +128,16 @@ std::optional<Press> Game::press(int code)
     store(p);
     result.gameWon = p.hasWinner();
     state_ = result.gameWon ? State::Over : State::PointWon;
+    const bool correct = result.judgement.correct;
+    const QString verdict = correct ? QStringLiteral("Correct!") : QStringLiteral("Wrong!");
+    const QString name = result.judgement.winner == Player::One ? s.PlayerOneName : s.PlayerTwoName;
+    if (result.gameWon) {
+        result.verdict = topicgames::gameWon(verdict, name, std::nullopt);
+    } else {
+        result.verdict.line1 = plainLine(verdict);
+        result.verdict.line2 = nameLine(QString(), name, QStringLiteral(" wins!"));
+        result.verdict.effect = correct ? Effect::DingDong : Effect::Error;
+    }
     return result;
 }
 

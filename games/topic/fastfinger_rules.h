@@ -3,6 +3,7 @@
 // judge of a key press, the computer's reaction time and the end of a game.
 // The window wires them to its controls, timers and the shared state.
 #include "core/shared.h"
+#include "core/verdict.h"
 
 #include <functional>
 #include <optional>
@@ -96,6 +97,7 @@ struct Deal {
     Side side = Side::Left;
     int word = -1;
     bool computerPresses = false; // one player, and the cards now match: the computer's timer starts
+    Verdict ending;               // not dealt: the game box, "No-one" / "wins that game!"
 };
 
 // What a press that counted did.
@@ -103,6 +105,9 @@ struct Press {
     int key = 0;          // the key as counted (small letters as capitals; the computer's ComputerKey)
     Judgement judgement;  // "Correct!" or "Wrong!", and who took the pot
     bool gameWon = false; // that player now holds every point: the game is over
+    // The box that follows: "Correct!" or "Wrong!" above "<name> wins!" (a
+    // point) or "<name> wins that game!" (the game).
+    Verdict verdict;
 };
 
 // One game on the shared state: it writes PlayerOneScore, PlayerTwoScore,

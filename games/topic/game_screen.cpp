@@ -30,8 +30,7 @@
 #include <algorithm>
 
 namespace {
-constexpr std::uint32_t ButtonColour = 0x00C0C000;
-constexpr double ButtonFont = 14.25, WordFont = 21.75;
+constexpr double WordFont = 21.75;
 constexpr int PanelWidth = 13935;
 constexpr int WordBoxWidth = 5415, WordBoxHeight = 675;
 constexpr int RecorderSize = 450;
@@ -58,18 +57,11 @@ constexpr std::array<QRect, 9> MemoryButtons = {
     QRect(2520, 9240, 2295, 615), QRect(8880, 9240, 2415, 615), QRect(6150, 6960, 1515, 615),
 };
 
-// Start, Stop, Change Players, Change Words, Options, See the Words, Notes, Menu, Again.
-const Translation ButtonTooltips[9] = {
-    {" Commencer ", " Beginnen ", " Zacznij "},
-    {" Arrêter ", " Stopp ", " Zatrzymaj "},
-    {" Changer de joueurs ", " Neue Spieler ", nullptr},
-    {" Changer de mots ", " Neue Wörter ", " Wybierz nowy temat "},
-    {" Options ", " Optionen ", " Opcje "},
-    {" Voir les mots ", " Wörter anzeigen ", " Zobacz wyrazy "},
-    {" Aide ", " Anleitung ", " Instrukcja "},
-    {" Menu ", " Menü ", " Menu "},
-    {" Encore ", " Noch einmal ", " Jeszcze raz "},
-};
+// Change Players, Change Words, See the Words, Again (the frame has the others').
+const Translation ChangePlayersTooltip = {" Changer de joueurs ", " Neue Spieler ", nullptr};
+const Translation ChangeWordsTooltip = {" Changer de mots ", " Neue Wörter ", " Wybierz nowy temat "};
+const Translation SeeTheWordsTooltip = {" Voir les mots ", " Wörter anzeigen ", " Zobacz wyrazy "};
+const Translation AgainTooltip = {" Encore ", " Noch einmal ", " Jeszcze raz "};
 const Translation NextTooltip = {" Suivant ", " Weiter ", nullptr};
 const Translation FinishTooltip = {" Finir ", " Ende ", " Koniec "};
 
@@ -98,27 +90,29 @@ const GameLayout GuessingLayout = {
 };
 
 GameScreen::GameScreen(const GameLayout& layout, QWidget* parent)
-    : GameFrame({layout.windowName, layout.caption, bgr(layout.colour), PanelWidth, layout.backgroundHeight}, parent),
+    : GameFrame({layout.windowName, layout.caption, bgr(layout.colour), PanelWidth, layout.backgroundHeight},
+                {layout.buttons[0], layout.buttons[1], layout.buttons[4], layout.buttons[6], layout.buttons[7],
+                 layout.openingTimerName, layout.openingMs},
+                parent),
       layout_(layout)
 {
     setMouseTracking(true);
     installEventFilter(this);
 
-    static const char* const captions[9] = {"Start", "Stop", "Change Players", "Change Words", "Options",
-                                            "See the Words", "Notes", "Menu", "Next"};
-    std::array<QPushButton**, 9> buttonSlots = {&Command1, &Command2, &Command3, &Command4, &Command5,
-                                          &Command6, &Command7, &Command8, &Command9};
+    Command3 = makeCommand("Command3", QStringLiteral("Change Players"), layout.buttons[2]);
+    Command4 = makeCommand("Command4", QStringLiteral("Change Words"), layout.buttons[3]);
+    Command6 = makeCommand("Command6", QStringLiteral("See the Words"), layout.buttons[5]);
+    Command9 = makeCommand("Command9", QStringLiteral("Next"), layout.buttons[8]);
+    // Tab goes through the buttons by their numbers, as it always has here.
+    const std::array<QPushButton*, 9> byNumber = {Command1, Command2, Command3, Command4, Command5,
+                                                  Command6, Command7, Command8, Command9};
     for (int i = 0; i < 9; ++i) {
-        QPushButton* b = makeButton(Background, QString::fromLatin1(captions[i]), ButtonColour, ButtonFont);
-        b->setObjectName(QStringLiteral("Command%1").arg(i + 1));
-        placeRect(b, layout.buttons[i]);
-        b->hide();
-        *buttonSlots[i] = b;
+        if (i > 0)
+            setTabOrder(byNumber[i - 1], byNumber[i]);
+        byNumber[i]->hide();
     }
-    Again = makeButton(Background, QStringLiteral("Again"), ButtonColour, ButtonFont);
-    Again->setObjectName(QString::fromLatin1(layout.againName));
+    Again = makeCommand(layout.againName, QStringLiteral("Again"), layout.again);
     Again->setToolTip(QStringLiteral("Again"));
-    placeRect(Again, layout.again);
     Again->hide();
 
     RecorderButton = makePictureButton(Background, art::recorderButton(tw::size(RecorderSize - 90, RecorderSize - 90)));
@@ -168,8 +162,6 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent)
         w->installEventFilter(this);
     }
 
-    OpeningTimer = new Timer(this, layout.openingMs);
-    OpeningTimer->setObjectName(QString::fromLatin1(layout.openingTimerName));
     TimerStartup = new Timer(this, StartupMs);
     TimerLabel = Hover->TimerLabel;
     Timer3 = new Timer(this, layout.backToMenuMs);
@@ -181,9 +173,7 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &GameScreen::runStop);
     connect(Command3, &QPushButton::clicked, this, &GameScreen::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &GameScreen::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &GameScreen::openOptions);
     connect(Command6, &QPushButton::clicked, this, &GameScreen::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &GameScreen::openNotes);
     connect(Command8, &QPushButton::clicked, this, &GameScreen::returnToMenu);
     connect(Command9, &QPushButton::clicked, this, &GameScreen::Command9_Click);
     connect(Again, &QPushButton::clicked, this, &GameScreen::Again_Click);
@@ -400,9 +390,14 @@ void GameScreen::showNextWord()
 
     media::playWord(k);
     Again->show();
-    Command9->setText(k + 1 == s.WordCount ? QStringLiteral("Finish") : QStringLiteral("Next"));
+    Command9->setText(viewerOnLastWord() ? QStringLiteral("Finish") : QStringLiteral("Next"));
     setNextTooltip();
     Command9->setFocus();
+}
+
+bool GameScreen::viewerOnLastWord() const
+{
+    return !ViewerFrame->isHidden() && ViewerIndex >= 0 && ViewerIndex + 1 == shared().WordCount;
 }
 
 void GameScreen::setNextTooltip()
@@ -410,8 +405,7 @@ void GameScreen::setNextTooltip()
     const int language = shared().InterfaceLanguage;
     if (language == 0)
         return;
-    const bool finish = Command9->text() == QLatin1String("Finish");
-    Command9->setToolTip(inLanguage(finish ? FinishTooltip : NextTooltip, language));
+    Command9->setToolTip(inLanguage(viewerOnLastWord() ? FinishTooltip : NextTooltip, language));
 }
 
 void GameScreen::Command9_Click()
@@ -423,8 +417,8 @@ void GameScreen::Command9_Click()
     }
     Command9->hide();
     Command9->setText(QStringLiteral("Next"));
-    setNextTooltip();
     runStop();
+    setNextTooltip();
 }
 
 void GameScreen::Again_Click()
@@ -498,10 +492,10 @@ void GameScreen::RecorderButton_Click()
 
 void GameScreen::applyGameLanguage(int language)
 {
-    const std::array<QPushButton*, 9> buttons = {Command1, Command2, Command3, Command4, Command5,
-                                                 Command6, Command7, Command8, Again};
-    for (int i = 0; i < 9; ++i)
-        buttons[i]->setToolTip(inLanguage(ButtonTooltips[i], language));
+    Command3->setToolTip(inLanguage(ChangePlayersTooltip, language));
+    Command4->setToolTip(inLanguage(ChangeWordsTooltip, language));
+    Command6->setToolTip(inLanguage(SeeTheWordsTooltip, language));
+    Again->setToolTip(inLanguage(AgainTooltip, language));
     setNextTooltip();
     applyBoardLanguage(language);
 }
@@ -511,7 +505,7 @@ void GameScreen::armPolishLabel(int index, QPoint at)
     Hover->HoverLabelIndex = std::int16_t(index);
     if (shared().InterfaceLanguage != 4 || Hover->isShowing(index))
         return;
-    if (index == 3 && Command9->text() != QLatin1String("Next"))
+    if (index == 3 && viewerOnLastWord())
         return;
     Hover->arm(index, QPoint(tw::fromPx(at.x()), tw::fromPx(at.y())));
 }

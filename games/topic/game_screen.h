@@ -55,14 +55,10 @@ public:
 
     const GameLayout& layout() const { return layout_; }
 
-    QPushButton* Command1; // "Start"
-    QPushButton* Command2; // "Stop"
+    // Start, Stop, Options, Notes and Menu are the frame's.
     QPushButton* Command3; // "Change Players"
     QPushButton* Command4; // "Change Words"
-    QPushButton* Command5; // "Options"
     QPushButton* Command6; // "See the Words"
-    QPushButton* Command7; // "Notes"
-    QPushButton* Command8; // "Menu"
     QPushButton* Command9; // "Next" / "Finish"
     QPushButton* Again;    // Command11, or Command10 on Connections
     QPushButton* RecorderButton;
@@ -71,7 +67,6 @@ public:
     QLabel* ViewerWord;        // the word label
     std::array<PictureBox*, 4> PolishLabel{}; // [1] "Zmień graczy", [3] "Następny"
 
-    Timer* OpeningTimer;   // Timer2 on Snap, Timer1 on the others
     Timer* TimerStartup;
     Timer* TimerLabel;     // the Polish labels' delay
     Timer* Timer3;         // back to the menu
@@ -123,6 +118,8 @@ private:
     void showReadyButtons(bool show);
     void showNextWord();
     void setNextTooltip();
+    // The viewer shows the last word: its "Next" reads "Finish".
+    bool viewerOnLastWord() const;
     void armPolishLabel(int index, QPoint at);
     QPoint polishLabelPlace(int index) const;
     void placeRecorder(QWidget* recorder);

@@ -49,7 +49,6 @@ constexpr int LineEditMarginPx = 2; // a text box keeps this much between its ed
 
 // WinGame's top, from the window's top plus the panel's; its left stays.
 constexpr QPoint WinGameAt = {0, 4900};
-constexpr std::uint32_t PlayerOneColour = 0x00FF0000, PlayerTwoColour = 0x000000FF;
 
 // This game's on-screen keyboard, inside Picture2. The lefts are its own: g
 // and h sit a little left of the other games' keys, and the arrows and
@@ -477,18 +476,16 @@ void Guessing::Timer4_Timer()
     }
     Timer4->setInterval(step.intervalMs);
     AnswerBox->setText(step.text);
-    if (step.click && s.SoundEffectsOn)
-        PlayNamedSound(sounds::Click);
+    if (step.click)
+        playEffect(Effect::Click);
 }
 
 void Guessing::Timer5_Timer()
 {
-    const Shared& s = shared();
     Timer5->stop();
     game_.judge();
     refreshScores();
-    if (s.SoundEffectsOn)
-        PlayNamedSound(game_.lastRight() ? sounds::DingDong : sounds::Uhu);
+    playEffect(game_.verdictEffect());
     if (game_.state() == State::Ending) {
         Timer2->start();
         return;
@@ -509,15 +506,8 @@ void Guessing::Command10_Click()
 
 void Guessing::Timer2_Timer()
 {
-    const Shared& s = shared();
     Timer2->stop();
     game_.end();
-    if (s.SoundEffectsOn)
-        PlayNamedSound(game_.computerWon() ? sounds::Laugh : sounds::Success);
-    WinGame& box = Windows::get<WinGame>();
-    box.Label1->clear();
-    box.setWinner(game_.board().MessageName, QStringLiteral(" wins that game!"));
-    setForeColour(box.Label2, bgr(game_.winner() == 1 ? PlayerOneColour : PlayerTwoColour));
-    showResult(box, WinGameAt, ResultBox::Place::TopOnly);
+    showVerdict(Windows::get<WinGame>(), game_.ending(), WinGameAt, ResultBox::Place::TopOnly);
     runStop();
 }

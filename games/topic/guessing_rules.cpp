@@ -1,7 +1,7 @@
 #include "games/topic/guessing_rules.h"
 
 #include "core/draws.h"
-#include "games/topic/connections_rules.h"
+#include "games/topic/topic_rules.h"
 #include "setup/key_editing.h"
 
 #include <algorithm>
@@ -111,9 +111,9 @@ QString Game::nameOf(int player) const { return player == 1 ? s_.PlayerOneName :
 
 const QString& Game::typedForm(int w) const { return s_.CapitalLetters ? s_.TopicWordsUpper[w] : s_.TopicWords[w]; }
 
-bool Game::computersTurn() const { return connections::playedByComputer(nameOf(s_.CurrentPlayer)); }
+bool Game::computersTurn() const { return topicgames::playedByComputer(nameOf(s_.CurrentPlayer)); }
 
-bool Game::computerWon() const { return winner_ != 0 && connections::playedByComputer(nameOf(winner_)); }
+bool Game::computerWon() const { return winner_ != 0 && topicgames::playedByComputer(nameOf(winner_)); }
 
 QString Game::playerLabel() const
 {
@@ -122,7 +122,7 @@ QString Game::playerLabel() const
     return QStringLiteral("Player: ") + nameOf(s_.CurrentPlayer);
 }
 
-QString Game::resultLine() const { return board_.MessageName + QStringLiteral(" wins that game!"); }
+Verdict Game::ending() const { return topicgames::gameWon(QString(), board_.MessageName, winner_); }
 
 int Game::word() const
 {

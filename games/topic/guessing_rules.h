@@ -5,6 +5,7 @@
 // The window draws what the model reports and runs the one timer that
 // belongs to the model's state (see State).
 #include "core/shared.h"
+#include "core/verdict.h"
 
 #include <QChar>
 #include <QString>
@@ -159,6 +160,8 @@ public:
     QString answer() const { return answer_; }
     // After the verdict: whether the answer named the picture.
     bool lastRight() const { return lastRight_; }
+    // Its sound: a ding-dong for a right answer, an "uh-oh" for a wrong one.
+    Effect verdictEffect() const { return lastRight_ ? Effect::DingDong : Effect::Uhu; }
 
     // The keyboards work only while a human types.
     bool acceptsKeys() const { return state_ == State::Typing; }
@@ -172,9 +175,9 @@ public:
     bool computersTurn() const;
     // PlayerName: "Player: " and the current player's name, empty when no game.
     QString playerLabel() const;
-    // Once the game is over: 1 or 2, and the second line of WinGame.
+    // Once the game is over: 1 or 2, and WinGame's verdict.
     int winner() const { return winner_; }
-    QString resultLine() const;
+    Verdict ending() const;
     // Once the game is over: the laugh rather than the success tune.
     bool computerWon() const;
 

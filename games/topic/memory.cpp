@@ -49,7 +49,6 @@ constexpr std::uint32_t Terracotta = 0x004A78C8;
 // Result texts: blue for player one, red for player two.
 constexpr std::uint32_t PlayerColour[2] = {0x00FF0000, 0x000000FF};
 
-QColor resultColour(int player) { return bgr(PlayerColour[player == 1 ? 0 : 1]); }
 } // namespace
 
 Memory::Memory(QWidget* parent) : GameScreen(MemoryLayout, parent), game_(shared(), &Random::Rnd)
@@ -223,18 +222,10 @@ void Memory::Timer6_Timer()
     }
 }
 
-void Memory::showMessage(const memory::Message& message)
+void Memory::showMessage(const Verdict& message)
 {
-    const Shared& s = shared();
-    MemMatch& box = Windows::get<MemMatch>();
-    box.setNameLine(box.Label1, message.line1.before, message.line1.name, message.line1.after);
-    box.setNameLine(box.Label2, message.line2.before, message.line2.name, message.line2.after);
-    setForeColour(box.Label1, resultColour(message.player));
-    setForeColour(box.Label2, resultColour(message.player));
-    if (s.SoundEffectsOn)
-        PlayNamedSound(game_.state() == State::WellDone ? sounds::DingDong : sounds::Error);
     // Where it stood: centred on the screen.
-    showResult(box, QPoint(), ResultBox::Place::Keep);
+    showVerdict(Windows::get<MemMatch>(), message, QPoint(), ResultBox::Place::Keep);
     Background->setFocus();
 }
 
@@ -250,15 +241,7 @@ void Memory::afterMessage()
 
 void Memory::endGame()
 {
-    const Shared& s = shared();
     showPlayerName(); // empty: nobody's turn
-    const memory::Message message = game_.message();
-    if (s.SoundEffectsOn)
-        PlayNamedSound(game_.computerWon() ? sounds::Laugh : sounds::Success);
-    WinGame& box = Windows::get<WinGame>();
-    box.Label1->setText(message.line1.text());
-    box.setNameLine(box.Label2, message.line2.before, message.line2.name, message.line2.after);
-    setForeColour(box.Label2, resultColour(message.player));
-    showResult(box, QPoint(0, WinGameTop), ResultBox::Place::TopOnly);
+    showVerdict(Windows::get<WinGame>(), game_.message(), QPoint(0, WinGameTop), ResultBox::Place::TopOnly);
     runStop();
 }

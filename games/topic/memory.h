@@ -51,7 +51,7 @@ private:
     void showPlayerName();
     // After a turn's message: the turn passes or the same player goes again.
     void afterMessage();
-    void showMessage(const memory::Message& message);
+    void showMessage(const Verdict& message);
     void endGame();
     // The next step the model's state asks the window to time.
     void runStateTimer();

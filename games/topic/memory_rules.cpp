@@ -1,7 +1,7 @@
 #include "games/topic/memory_rules.h"
 
 #include "core/draws.h"
-#include "games/topic/connections_rules.h"
+#include "games/topic/topic_rules.h"
 
 #include <algorithm>
 
@@ -66,9 +66,9 @@ void Game::setState(State state)
 
 QString Game::nameOf(int player) const { return player == 1 ? s_.PlayerOneName : s_.PlayerTwoName; }
 
-bool Game::computersTurn() const { return connections::playedByComputer(nameOf(s_.CurrentPlayer)); }
+bool Game::computersTurn() const { return topicgames::playedByComputer(nameOf(s_.CurrentPlayer)); }
 
-bool Game::computerWon() const { return winner_ != 0 && connections::playedByComputer(nameOf(winner_)); }
+bool Game::computerWon() const { return winner_ != 0 && topicgames::playedByComputer(nameOf(winner_)); }
 
 QString Game::playerLabel() const
 {
@@ -201,20 +201,28 @@ std::vector<int> Game::stop()
     return cover;
 }
 
-Message Game::message() const
+Verdict Game::message() const
 {
     const int player = s_.CurrentPlayer;
+    Verdict v;
     switch (state_) {
     case State::BadLuck:
-        return {{QStringLiteral("Bad Luck!"), {}, {}}, {{}, nameOf(player == 1 ? 2 : 1), QStringLiteral("'s turn!")}, player};
+        v.line1 = plainLine(QStringLiteral("Bad Luck!"));
+        v.line2 = nameLine(QString(), nameOf(player == 1 ? 2 : 1), QStringLiteral("'s turn!"));
+        v.effect = Effect::Error;
+        break;
     case State::WellDone:
-        return {{QStringLiteral("Well Done, "), board_.MessageName, QStringLiteral("!")},
-                {QStringLiteral("Have another go!"), {}, {}}, player};
+        v.line1 = nameLine(QStringLiteral("Well Done, "), board_.MessageName, QStringLiteral("!"));
+        v.line2 = plainLine(QStringLiteral("Have another go!"));
+        v.effect = Effect::DingDong;
+        break;
     case State::GameOver:
-        return {{}, {{}, board_.MessageName, QStringLiteral(" wins that game!")}, winner_};
+        return topicgames::gameWon(QString(), board_.MessageName, winner_);
     default:
         return {};
     }
+    v.line1.colour = v.line2.colour = Verdict::playerColour(player);
+    return v;
 }
 
 } // namespace memory

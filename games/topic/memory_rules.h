@@ -4,6 +4,7 @@
 // The window draws what the model reports and runs the one timer that
 // belongs to the model's state (see State).
 #include "core/shared.h"
+#include "core/verdict.h"
 
 #include <QString>
 #include <array>
@@ -92,23 +93,6 @@ enum class State {
     GameOver,          // WinGame is open; Stop follows when it closes
 };
 
-// One line of a result box: the name it carries (if any) with the text
-// before and after it, so that the box can shorten a long name and keep the
-// rest whole.
-struct Line {
-    QString before;
-    QString name;
-    QString after;
-    QString text() const { return before + name + after; }
-};
-
-// A result box's two lines; both take the colour of `player` (1 blue, 2 red).
-struct Message {
-    Line line1;
-    Line line2;
-    int player = 1;
-};
-
 // The window-level state that the window draws from.
 struct Board {
     Boxes BoxState{};
@@ -163,8 +147,10 @@ public:
     // PlayerName: "Player: " and the current player's name during a game,
     // empty when there is none.
     QString playerLabel() const;
-    // What MemMatch (BadLuck, WellDone) or WinGame (GameOver) shows.
-    Message message() const;
+    // What MemMatch (BadLuck, WellDone) or WinGame (GameOver) shows, in the
+    // colour of the player who missed, found a pair or won (only the second
+    // line of WinGame), with its effect.
+    Verdict message() const;
     // Once the game is over: 1 or 2.
     int winner() const { return winner_; }
     // Once the game is over: the laugh rather than the success tune.

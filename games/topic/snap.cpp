@@ -1,7 +1,6 @@
 #include "games/topic/snap.h"
 
 #include "core/shared.h"
-#include "core/ui/sounds.h"
 #include "core/translation.h"
 #include "core/ui/word_media.h"
 #include "core/ui/windows.h"
@@ -13,7 +12,6 @@
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "games/topic/connections_rules.h"
 #include "menus/options.h"
 #include "setup/result_boxes.h"
 
@@ -270,19 +268,13 @@ void Snap::Timer1_Timer()
 
 bool Snap::showDeal(const fastfinger::Deal& deal)
 {
-    Shared& s = shared();
     if (!deal.dealt) {
         // Every point is in the pot and nobody pressed: no-one wins.
         Timer1->stop();
         Command2->hide();
-        WinGame& box = Windows::get<WinGame>();
-        box.Label1->setText(QStringLiteral("No-one"));
-        box.Label2->setText(QStringLiteral("wins that game!"));
         setEnabled(false);
         emptyCards();
-        if (s.SoundEffectsOn)
-            PlayNamedSound(sounds::Complete);
-        showResult(box, WinGameAt);
+        showVerdict(Windows::get<WinGame>(), deal.ending, WinGameAt);
         runStop();
         return false;
     }
@@ -357,31 +349,16 @@ void Snap::keyPress(int code)
 
 void Snap::showPoint(const fastfinger::Press& press)
 {
-    const Shared& s = shared();
-    const Player winner = press.judgement.winner;
-    const QString name = winner == Player::One ? s.PlayerOneName : s.PlayerTwoName;
-    const QString verdict = press.judgement.correct ? QStringLiteral("Correct!") : QStringLiteral("Wrong!");
     refreshScores();
     setEnabled(false);
 
     if (press.gameWon) {
-        WinGame& box = Windows::get<WinGame>();
-        box.Label1->setText(verdict);
-        box.setWinner(name, QStringLiteral(" wins that game!"));
         Command2->hide();
-        if (s.SoundEffectsOn) {
-            PlayNamedSound(connections::playedByComputer(name) ? sounds::Laugh : sounds::Success);
-        }
-        showResult(box, WinGameAt);
+        showVerdict(Windows::get<WinGame>(), press.verdict, WinGameAt);
         runStop();
         return;
     }
-    WinPoints& box = Windows::get<WinPoints>();
-    box.Label1->setText(verdict);
-    box.setWinner(name, QStringLiteral(" wins!"));
-    if (s.SoundEffectsOn)
-        PlayNamedSound(press.judgement.correct ? sounds::DingDong : sounds::Error);
-    showResult(box, WinPointsAt);
+    showVerdict(Windows::get<WinPoints>(), press.verdict, WinPointsAt);
     // "Continue": the next card comes on the left, shortly.
     game_.continueAfterPoint();
     Timer1->setInterval(DealAfterPointMs);

@@ -4,6 +4,7 @@
 #include "games/topic/connections_rules.h"
 
 #include "games/topic/connections_computer.h"
+#include "games/topic/topic_rules.h"
 #include "draws_script.h"
 
 #include <QTest>
@@ -327,6 +328,10 @@ private slots:
         QCOMPARE(g.lastWinner(), PlayerOne);
         QCOMPARE(g.state(), State::GameOver);
         QCOMPARE(g.winnerName(), QStringLiteral("Ann"));
+        const Verdict end = g.ending();
+        QCOMPARE(end.line2.text(), QStringLiteral("Ann wins that game!"));
+        QCOMPARE(end.line2.colour.value_or(0), Verdict::PlayerOneColour);
+        QCOMPARE(end.effect, Effect::Success);
     }
 
     void aFullBoardWithoutALineIsADraw()
@@ -337,6 +342,10 @@ private slots:
         QCOMPARE(g.state(), State::GameOver);
         QCOMPARE(g.winnerName(), QStringLiteral("No-one"));
         QCOMPARE(g.currentPlayer(), PlayerOne); // made the last move; the turn does not pass
+        const Verdict end = g.ending();
+        QCOMPARE(end.line2.text(), QStringLiteral("No-one wins that game!"));
+        QCOMPARE(end.line2.colour.value_or(0), Verdict::SystemText);
+        QCOMPARE(end.effect, Effect::Complete);
     }
 
     // The one rule of the four topic games for whom the computer plays: the
@@ -356,7 +365,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, computer);
-        QCOMPARE(playedByComputer(name), computer);
+        QCOMPARE(topicgames::playedByComputer(name), computer);
     }
 
     void theComputerPlaysThePlayerNamedComputer_data()
@@ -434,6 +443,7 @@ private slots:
             if (g.lastWinner() == NoOne)
                 QCOMPARE(taken, Cells);
             QCOMPARE(g.winnerName(), g.lastWinner() == NoOne ? QStringLiteral("No-one") : QStringLiteral("Computer"));
+            QCOMPARE(g.ending().effect, g.lastWinner() == NoOne ? Effect::Complete : Effect::Laugh);
         }
     }
 };

@@ -304,7 +304,9 @@ private slots:
         g.end();
         QCOMPARE(g.state(), State::GameOver);
         QCOMPARE(g.winner(), 2);
-        QCOMPARE(g.resultLine(), QStringLiteral("Bob wins that game!"));
+        QCOMPARE(g.ending().line2.text(), QStringLiteral("Bob wins that game!"));
+        QCOMPARE(g.ending().line2.colour.value_or(0), Verdict::PlayerTwoColour);
+        QCOMPARE(g.ending().effect, Effect::Success);
         QVERIFY(!g.computerWon());
 
         g.stop();
@@ -561,9 +563,10 @@ private slots:
         QCOMPARE(s.PlayerOneScore + s.PlayerTwoScore, WordsInPlay);
         g.end();
         QCOMPARE(g.winner(), s.PlayerTwoScore > s.PlayerOneScore ? 2 : 1);
-        QCOMPARE(g.resultLine(), (g.winner() == computer ? "Computer" : "Ann") + QStringLiteral(" wins that game!"));
+        QCOMPARE(g.ending().line2.text(), (g.winner() == computer ? "Computer" : "Ann") + QStringLiteral(" wins that game!"));
         QCOMPARE(g.winner(), computer); // the computer names most pictures
         QVERIFY(g.computerWon());
+        QCOMPARE(g.ending().effect, Effect::Laugh);
     }
 
     // An own file may hold an empty word: its empty answer is never right.

@@ -151,11 +151,13 @@ private slots:
         humanTurn(g, 0, 1);
         QCOMPARE(g.state(), State::BadLuck);
         QCOMPARE(g.board().BoxState, with({{0, FaceUp}, {1, FaceUp}}));
-        const Message miss = g.message();
+        const Verdict miss = g.message();
         QCOMPARE(miss.line1.text(), QStringLiteral("Bad Luck!"));
         QCOMPARE(miss.line2.text(), QStringLiteral("Bob's turn!"));
         QCOMPARE(miss.line2.name, QStringLiteral("Bob")); // the part a box may shorten
-        QCOMPARE(miss.player, 1); // the colour of the player who missed
+        QCOMPARE(miss.line1.colour.value_or(0), Verdict::playerColour(1)); // the colour of the player who missed
+        QCOMPARE(miss.line2.colour.value_or(0), Verdict::playerColour(1));
+        QCOMPARE(miss.effect, Effect::Error);
         QCOMPARE(g.continueTurn(), (std::array<int, 2>{0, 1}));
         QCOMPARE(g.board().BoxState, all(FaceDown));
         QCOMPARE(int(s.CurrentPlayer), 2);
@@ -167,11 +169,12 @@ private slots:
             QCOMPARE(g.state(), State::Scoring);
             g.score();
             QCOMPARE(g.state(), State::WellDone);
-            const Message pair = g.message();
+            const Verdict pair = g.message();
             QCOMPARE(pair.line1.text(), QStringLiteral("Well Done, Bob!"));
             QCOMPARE(pair.line1.name, QStringLiteral("Bob"));
             QCOMPARE(pair.line2.text(), QStringLiteral("Have another go!"));
-            QCOMPARE(pair.player, 2);
+            QCOMPARE(pair.line1.colour.value_or(0), Verdict::playerColour(2));
+            QCOMPARE(pair.effect, Effect::DingDong);
             QCOMPARE(g.board().BoxState[v], Matched);
             QCOMPARE(g.board().BoxState[v + 9], Matched);
             QCOMPARE(g.continueTurn(), (std::array<int, 2>{-1, -1}));
@@ -196,11 +199,13 @@ private slots:
         QCOMPARE(int(s.LastWinner), 2);
         QVERIFY(!g.computerWon());
         QCOMPARE(g.playerLabel(), QString());
-        const Message end = g.message();
+        const Verdict end = g.message();
         QCOMPARE(end.line1.text(), QString());
         QCOMPARE(end.line2.text(), QStringLiteral("Bob wins that game!"));
         QCOMPARE(end.line2.name, QStringLiteral("Bob"));
-        QCOMPARE(end.player, 2);
+        QCOMPARE(end.line2.colour.value_or(0), Verdict::playerColour(2));
+        QVERIFY(!end.line1.colour); // WinGame's first line keeps its colour
+        QCOMPARE(end.effect, Effect::Success);
         QCOMPARE(g.board().TimesSeen[5], 2);
         QCOMPARE(g.board().TimesSeen[0], 2);
         QCOMPARE(g.board().TimesSeen[17], 1);
@@ -286,7 +291,7 @@ private slots:
         QCOMPARE(g.state(), State::Judging);
         g.judge();
         QCOMPARE(g.message().line2.text(), QStringLiteral("Ann's turn!"));
-        QCOMPARE(g.message().player, 2);
+        QCOMPARE(g.message().line2.colour.value_or(0), Verdict::playerColour(2));
         g.continueTurn();
         QCOMPARE(g.state(), State::FirstBox);
 
@@ -390,6 +395,7 @@ private slots:
         QCOMPARE(g.winner(), computer);
         QCOMPARE(int(s.LastWinner), computer);
         QVERIFY(g.computerWon());
+        QCOMPARE(g.message().effect, Effect::Laugh);
     }
 
     void theComputerRemembers_data()

@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(game.phase(), Phase::Won);
         QVERIFY(game.reveal());
         QCOMPARE(game.phase(), Phase::Revealed);
-        QCOMPARE(game.final().text, QStringLiteral("You win !"));
+        QCOMPARE(game.final().line2.text(), QStringLiteral("You win !"));
         QCOMPARE(game.final().effect, single::Effect::Success);
         QCOMPARE(game.wrongGuesses(), 1);
     }
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(game.phase(), Phase::Won);
         QCOMPARE(game.press('A'), Press::Spoken);
         QVERIFY(game.reveal());
-        QCOMPARE(game.final().text, QStringLiteral("You win !"));
+        QCOMPARE(game.final().line2.text(), QStringLiteral("You win !"));
     }
 
     void stagesOfTheDrawing_data()
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(game.reveal());
         QCOMPARE(game.maskedWord(), QStringLiteral("jumper"));
         QVERIFY(!game.won());
-        QCOMPARE(game.final().text, QStringLiteral("You lose !"));
+        QCOMPARE(game.final().line2.text(), QStringLiteral("You lose !"));
         QCOMPARE(game.final().effect, single::Effect::Laugh);
         QVERIFY(!game.reveal());
     }

@@ -421,12 +421,12 @@ private slots:
         QCOMPARE(game.phase(), Phase::PuzzleOver);
         QVERIFY(game.wholePictureShown());
         QCOMPARE(game.reopen(std::ref(fair)), -1);
-        const PuzzleResult r = game.result();
-        QCOMPARE(r.verdict, QStringLiteral("Too bad !"));
-        QCOMPARE(r.message, QStringLiteral("Try another one !"));
+        const Verdict r = game.result();
+        QCOMPARE(r.line1.text(), QStringLiteral("Too bad !"));
+        QCOMPARE(r.line2.text(), QStringLiteral("Try another one !"));
         QCOMPARE(r.effect, single::Effect::Uhu);
         QCOMPARE(game.score(), 0);
-        QCOMPARE(game.result().message, QString()); // counted once
+        QCOMPARE(game.result().line2.text(), QString()); // counted once
     }
 
     void scoring_data()
@@ -476,10 +476,10 @@ private slots:
         QCOMPARE(game.puzzleNumber(), int(before.size()) + 1);
         answerAt(game, foundAt, std::ref(fair));
         QCOMPARE(game.phase(), Phase::PuzzleOver);
-        const PuzzleResult r = game.result();
+        const Verdict r = game.result();
         QCOMPARE(game.score(), score);
-        QCOMPARE(r.verdict, verdict);
-        QCOMPARE(r.message, message);
+        QCOMPARE(r.line1.text(), verdict);
+        QCOMPARE(r.line2.text(), message);
         QCOMPARE(r.effect, effect);
         QCOMPARE(game.phase(), Phase::Result);
         // After the tenth puzzle the game is over.

@@ -72,9 +72,9 @@ private slots:
         QFETCH(QString, message);
         QFETCH(single::Effect, effect);
         QCOMPARE(findWinnings(count, QStringLiteral("before")), amount);
-        const Ending e = ending(count);
-        QCOMPARE(e.verdict, verdict);
-        QCOMPARE(e.message, message);
+        const Verdict e = ending(count);
+        QCOMPARE(e.line1.text(), verdict);
+        QCOMPARE(e.line2.text(), message);
         QCOMPARE(e.effect, effect);
     }
 
