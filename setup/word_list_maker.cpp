@@ -568,6 +568,8 @@ void WordListMaker::refresh()
     else if (blocked >= 0)
         Status->setText(QStringLiteral("%1 words. Word %2: %3").arg(rows_.words()).arg(blocked + 1)
                             .arg(wordlist::blocker(rows_.at(blocked))));
+    else if (!changed_ && !path_.isEmpty())
+        Status->setText(QStringLiteral("%1 words, all saved.").arg(rows_.words()));
     else if (const int silent = rows_.silent(); silent > 0)
         Status->setText(QStringLiteral("%1 words: ready to be saved. Without a recording, silent in the games: %2.")
                             .arg(rows_.words()).arg(silent));

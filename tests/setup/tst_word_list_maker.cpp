@@ -169,6 +169,7 @@ private slots:
         QVERIFY(m.saveListAs(target.filePath("Lesson")));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         QVERIFY(!m.changed());
+        QCOMPARE(m.Status->text(), QStringLiteral("9 words, all saved."));
         const QString list = target.filePath("Lesson.txt");
         QCOMPARE(m.listPath(), list);
         QCOMPARE(ownfile::readWordFile(list).entries, words);
