@@ -76,7 +76,7 @@ Shape* frame(QWidget* parent, const char* name, int i)
 }
 } // namespace
 
-Connections::Connections(QWidget* parent) : GameScreen(ConnectionsLayout, parent), game_(shared().LastWinner)
+Connections::Connections(QWidget* parent) : GameScreen(ConnectionsLayout, parent), game_(shared())
 {
     const QColor windowColour = bgr(ConnectionsLayout.colour);
     Picture1 = new ::PictureBox(Background, windowColour);
@@ -162,7 +162,6 @@ void Connections::stopGameTimers()
 
 void Connections::clearBoard()
 {
-    Shared& s = shared();
     game_.stop();
     stopGameTimers();
     flashingFrame_ = nullptr;
@@ -174,8 +173,6 @@ void Connections::clearBoard()
         HighLight[i]->hide();
     }
     Picture1->show();
-    s.AcceptingInput = false;
-    s.FlashPhase = false;
     ComputerClicking = false;
     PlayerName->clear();
     PlayerName->hide();
@@ -222,7 +219,6 @@ void Connections::startGame()
     // One seed for the whole deal: pictures, then words, from one source.
     Random::Randomize();
     game_.start(s.PlayerOneName, s.PlayerTwoName, s.LastWinner, &Random::Rnd);
-    s.LastWinner = std::int16_t(game_.lastWinner());
     for (int i = 0; i < Cells; ++i) {
         showCellPicture(i);
         Shape1[i]->hide();
@@ -277,7 +273,6 @@ void Connections::showTurn()
     PlayerName->show();
     if (game_.state() == State::ComputerThinking)
         Timer4->start();
-    publish();
 }
 
 void Connections::WordBox_Click(int k)
@@ -296,7 +291,6 @@ void Connections::WordBox_Click(int k)
     (unstretched ? TimerFlash : TimerFlash2)->start();
 
     media::playWord(game_.wordOrder()[k]);
-    publish();
 }
 
 void Connections::TimerFlash_Timer(Timer* timer)
@@ -310,7 +304,6 @@ void Connections::TimerFlash_Timer(Timer* timer)
     HighLight[game_.chosenBox()]->setVisible(lit);
     if (flashingFrame_)
         flashingFrame_->setVisible(lit);
-    publish();
     if (result == FlashResult::Running)
         return;
 
@@ -338,9 +331,7 @@ void Connections::claimCell()
     if (!game_.wordShown(game_.chosenBox()))
         WordBox[game_.chosenBox()]->hide();
 
-    s.LastWinner = std::int16_t(game_.lastWinner());
     if (game_.state() == State::GameOver) {
-        publish();
         Timer2->start();
         return;
     }
@@ -368,12 +359,3 @@ void Connections::Timer2_Timer()
     runStop();
 }
 
-void Connections::publish()
-{
-    Shared& s = shared();
-    s.CurrentPlayer = std::int16_t(game_.currentPlayer());
-    s.AcceptingInput = game_.acceptingInput();
-    s.FlashPhase = game_.flashPhase();
-    for (int i = 0; i < Cells; ++i)
-        s.PlayOrder[std::size_t(i)] = std::int16_t(game_.playOrder()[i]);
-}
