@@ -9,6 +9,7 @@
 #include "core/variant.h"
 #include "core/ui/windows.h"
 #include "menus/help.h"
+#include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "platform/modal_host.h"
@@ -29,20 +30,23 @@ constexpr int ButtonWidth = 2535, GameButtonHeight = 735, OtherButtonHeight = 61
 constexpr int LeftColumn = 1080, RightColumn = 10440;
 constexpr std::uint32_t Teal = 0x00C0C000;
 
+constexpr std::uint32_t Black = 0x00000000, White = 0x00FFFFFF;
+
 struct GameButton {
     int left, top;
     const char* caption;
     std::uint32_t colour;
+    std::uint32_t text; // black, or white where black on the button's colour is hard to read
 };
 // Indexed like SelectGame: index + 1 is the game's number.
 constexpr GameButton GameButtons[7] = {
-    {LeftColumn, 360, "Fastfinger", 0x000000FF},
-    {LeftColumn, 2760, "Matchmaker", 0x0000C000},
-    {LeftColumn, 1560, "Three in a Row", 0x0000FFFF},
-    {LeftColumn, 4080, "Guess What!", 0x000080FF},
-    {RightColumn, 360, "Millionaire", 0x00FF0000},
-    {RightColumn, 1560, "Hangman", 0x00808080},
-    {RightColumn, 2760, "Jigsaw", 0x00008000},
+    {LeftColumn, 360, "Fastfinger", 0x000000FF, Black},
+    {LeftColumn, 2760, "Matchmaker", 0x0000C000, Black},
+    {LeftColumn, 1560, "Three in a Row", 0x0000FFFF, Black},
+    {LeftColumn, 4080, "Guess What!", 0x000080FF, Black},
+    {RightColumn, 360, "Millionaire", 0x00FF0000, White},
+    {RightColumn, 1560, "Hangman", 0x00808080, Black},
+    {RightColumn, 2760, "Jigsaw", 0x00008000, White},
 };
 
 constexpr double GameFont = 15.75, OtherFont = 14.25;
@@ -70,6 +74,7 @@ Menu::Menu(QWidget* parent)
     for (int i = 0; i < 7; ++i) {
         const GameButton& g = GameButtons[i];
         SelectGame[i] = makeButton(Background, QString::fromLatin1(g.caption), g.colour, GameFont);
+        static_cast<ColourButton*>(SelectGame[i])->setForeColor(bgr(g.text));
         SelectGame[i]->setObjectName(QStringLiteral("SelectGame%1").arg(i));
         tw::place(SelectGame[i], g.left, g.top, ButtonWidth, GameButtonHeight);
         connect(SelectGame[i], &QPushButton::clicked, this, [this, i] { SelectGame_Click(i); });

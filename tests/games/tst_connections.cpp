@@ -50,6 +50,8 @@ std::vector<double> dealing(const Order& pictures, const Order& words, std::init
 
 const QStringList Effects = {"success.wav", "laugh.wav", "complete.wav"};
 const QColor Blue = qbColor(9), Red = qbColor(12);
+// The players' names and result lines: blue, and a dark red that can be read.
+const QColor NameBlue = bgr(0x00FF0000), NameRed = bgr(0x000000A0);
 const QColor TileColour(0x80, 0x40, 0x20), PlayerOneSquare(0, 0, 0xFF), PlayerTwoSquare(0xFF, 0, 0);
 
 // A result box as it was when it came up.
@@ -142,7 +144,7 @@ private slots:
             QVERIFY(w.WordBox[i]->isVisible());
         }
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Ann"));
-        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), Blue);
+        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), NameBlue);
         QVERIFY(shared().AcceptingInput);
 
         QTest::mouseClick(w.WordBox[2], Qt::LeftButton); // word 6: the picture of cell 6
@@ -165,7 +167,7 @@ private slots:
         QCOMPARE(w.game().cellOwner()[6], PlayerOne);
         QVERIFY(w.WordBox[2]->isHidden()); // used words are hidden unless the options keep them
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Bob"));
-        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), Red);
+        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), NameRed);
         QVERIFY(shared().AcceptingInput);
         QCOMPARE(shared().CurrentPlayer, PlayerTwo);
     }
@@ -261,7 +263,7 @@ private slots:
         QCOMPARE(box.box, QStringLiteral("WinGame"));
         QCOMPARE(box.line1, QString());
         QCOMPARE(box.line2, QStringLiteral("Bob wins that game!"));
-        QCOMPARE(box.colour, bgr(0x000000FF));
+        QCOMPARE(box.colour, NameRed);
         QCOMPARE(box.at - claimed, 1000);
         QVERIFY(!box.gameTimerRunning);
         QCOMPARE(box.place, QPoint(tw::fromPx(w.x()) + tw::left(w.Background) + 4920,
@@ -295,7 +297,7 @@ private slots:
 
         click(w.Command1);
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Bob"));
-        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), Red);
+        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), NameRed);
         QVERIFY(shared().AcceptingInput);
     }
 
@@ -521,7 +523,7 @@ private slots:
         Connections& w = open();
         click(w.Command1);
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Computer"));
-        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), Blue);
+        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), NameBlue);
         QVERIFY(!shared().AcceptingInput && w.Timer4->isEnabled());
         VirtualClock::advance(1600 + 1800);
         QCOMPARE(w.game().cellOwner()[0], PlayerOne);
@@ -605,7 +607,7 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].line2, winnerLine);
         const bool computerWon = winnerLine.startsWith("Computer");
-        QCOMPARE(shown[0].colour, computerWon ? bgr(0x000000FF) : bgr(0x00FF0000));
+        QCOMPARE(shown[0].colour, computerWon ? NameRed : NameBlue);
         QCOMPARE(effectsPlayed(), QStringList{computerWon ? "laugh.wav" : "success.wav"});
         expectReady(w);
     }

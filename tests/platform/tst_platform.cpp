@@ -113,6 +113,42 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
+    // Known ratios: the extremes, and a pair measured by hand (pure blue on white).
+    void contrastRatios()
+    {
+        QCOMPARE(contrastRatio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(contrastRatio(Qt::white, Qt::black), 21.0);
+        QCOMPARE(contrastRatio(QColor(0, 192, 192), QColor(0, 192, 192)), 1.0);
+        QVERIFY(qAbs(contrastRatio(QColor(0, 0, 255), Qt::white) - 8.59) < 0.01);
+    }
+
+    // A greyed caption stays mid grey where that can be read, and else moves
+    // away from its back only as far as it must.
+    void greyedCaptions_data()
+    {
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<bool>("midGrey");
+        QTest::newRow("light blue key") << bgr(0x00FF8080) << false;
+        QTest::newRow("teal button") << bgr(0x00C0C000) << false;
+        QTest::newRow("light grey dialog") << bgr(0x00E0E0E0) << false;
+        QTest::newRow("black") << QColor(Qt::black) << true;
+        QTest::newRow("navy") << bgr(0x00800000) << false;
+    }
+    void greyedCaptions()
+    {
+        QFETCH(QColor, back);
+        QFETCH(bool, midGrey);
+        const QColor grey = greyedText(back);
+        QVERIFY(grey.red() == grey.green() && grey.green() == grey.blue());
+        QVERIFY2(contrastRatio(grey, back) >= ReadableContrast, qPrintable(grey.name()));
+        QCOMPARE(grey == QColor(128, 128, 128), midGrey);
+        if (!midGrey) {
+            // One step nearer mid grey would not be readable.
+            const int nearer = grey.red() + (grey.red() < 128 ? 1 : -1);
+            QVERIFY(contrastRatio(QColor(nearer, nearer, nearer), back) < ReadableContrast);
+        }
+    }
+
     void fontsByLayoutName_data()
     {
         QTest::addColumn<QString>("name");
@@ -587,7 +623,8 @@ private slots:
         QCOMPARE(clicks->size(), 2);
     }
 
-    // A caption in its own colour while enabled; greyed when disabled.
+    // A caption in its own colour while enabled; greyed when disabled, in the
+    // grey it reports (the one that can be read on its back colour).
     void aButtonCaptionInItsForeColour()
     {
         ColourButton button(nullptr, Qt::white);
@@ -608,7 +645,8 @@ private slots:
         QVERIFY(count(Qt::red) > 50);
         button.setEnabled(false);
         QCOMPARE(count(Qt::red), 0);
-        QVERIFY(count(QColor(128, 128, 128)) > 50);
+        QCOMPARE(button.textColor(), greyedText(Qt::white));
+        QVERIFY(count(button.textColor()) > 50);
     }
 
     // A label shows the delay after it was armed, where the window's rule
