@@ -19,8 +19,12 @@
 #include "recorder/voice_recorder.h"
 #include "resources/art.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
+#include <cmath>
 
 namespace {
 // Background panel and where it is kept centred.
@@ -193,6 +197,12 @@ void Menu::Timer2_Timer()
             tw::setLeft(Picture1[i], tw::left(Picture1[i]) - ShrinkX);
         }
     }
+    // At a fractional scale (large windows) the toolkit rounds the areas
+    // the moved panels leave inwards, and slivers of the title would stay on
+    // the front picture: the whole panel is drawn again instead.
+    const double ratio = devicePixelRatioF();
+    if (ratio != std::round(ratio))
+        Background->update();
     if (tw::width(Quarter[0]) < ShrinkX || tw::height(Quarter[0]) < 60)
         endOpening();
 }
@@ -201,6 +211,7 @@ void Menu::endOpening()
 {
     for (PictureBox* q : Quarter)
         q->hide();
+    Background->update();
     Timer2->stop();
     showFlagOfVariant();
 }
@@ -212,6 +223,29 @@ bool Menu::coveredByTitle(const QWidget* control) const
         if (q->isVisible() && q->geometry().intersects(r))
             return true;
     return false;
+}
+
+void Menu::setLargeWindows(bool on)
+{
+    if (preferences::largeWindows() == on)
+        return;
+    preferences::setLargeWindows(on);
+    preferences::write();
+}
+
+void Menu::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The scale is the toolkit's, chosen before any window exists: the
+    // choice is kept now and taken at the next start.
+    QMenu menu(this);
+    menu.setToolTipsVisible(true);
+    QAction* large = menu.addAction(LargeWindowsCaption);
+    large->setCheckable(true);
+    large->setChecked(preferences::largeWindows());
+    large->setToolTip(QStringLiteral("From the next start, every window as large as the screen allows"));
+    if (menu.exec(event->globalPos()) == large)
+        setLargeWindows(large->isChecked());
+    event->accept();
 }
 
 bool Menu::eventFilter(QObject* watched, QEvent* event)

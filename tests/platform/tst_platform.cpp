@@ -4,6 +4,7 @@
 #include "platform/audio_out_player.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/display.h"
 #include "platform/fonts.h"
 #include "platform/hover_labels.h"
 #include "platform/main_window.h"
@@ -147,6 +148,29 @@ private slots:
             const int nearer = grey.red() + (grey.red() < 128 ? 1 : -1);
             QVERIFY(contrastRatio(QColor(nearer, nearer, nearer), back) < ReadableContrast);
         }
+    }
+
+    // Large windows: the largest step of 0.05 at which a window and its
+    // frame fit, never smaller than as laid out.
+    void largeWindowsFitTheScreen_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<double>("factor");
+        const QSize menu = tw::size(MainWindow::Width, MainWindow::Height);
+        QTest::newRow("1920 x 1080: the height decides") << QSize(1920, 1080) << 1.45;
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 3.0;
+        QTest::newRow("a tall screen: the width decides") << QSize(1200, 1920) << 1.25;
+        QTest::newRow("smaller than the window") << QSize(800, 600) << 1.0;
+        QTest::newRow("just the window and its frame") << menu + QSize(12, 44) << 1.0;
+        QTest::newRow("twice the window and its frame") << menu * 2 + QSize(12, 44) << 2.0;
+        QTest::newRow("no screen") << QSize() << 1.0;
+    }
+    void largeWindowsFitTheScreen()
+    {
+        QFETCH(QSize, area);
+        QFETCH(double, factor);
+        const QSize menu = tw::size(MainWindow::Width, MainWindow::Height);
+        QCOMPARE(display::fitFactor(area, menu), factor);
     }
 
     void fontsByLayoutName_data()
