@@ -299,7 +299,6 @@ void Hangman::startGame()
     Label2->show();
     Label3->show();
     showMask();
-    shared().AcceptingInput = game_.acceptingInput();
     if (game_.phase() == Game::Phase::Won)
         TimerEndGame->start(); // nothing to guess: the word counts as found
 }
@@ -311,10 +310,8 @@ void Hangman::Letter_Click(int code)
         return;
     HangmanFrame->setFocus();
     TimerVoice->start();
-    if (press == Game::Press::SpokenAndChecked) {
-        shared().AcceptingInput = false;
+    if (press == Game::Press::SpokenAndChecked)
         TimerCheck->start();
-    }
     // A letter waiting behind another is checked when that one has been.
 }
 
@@ -336,7 +333,6 @@ void Hangman::TimerCheck_Timer()
     Keyboard->setKeyEnabled(checked.letter, false);
     switch (game_.phase()) {
     case Game::Phase::Checking: TimerCheck->start(); break; // the next letter waiting, at the same pace
-    case Game::Phase::Guessing: shared().AcceptingInput = true; break;
     case Game::Phase::Lost: TimerSwing->start(); [[fallthrough]];
     case Game::Phase::Won: TimerEndGame->start(); break;
     default: break;
@@ -355,7 +351,6 @@ void Hangman::TimerEndGame_Timer()
     TimerEndGame->stop();
     if (!game_.reveal())
         return;
-    shared().AcceptingInput = false;
     showMask();
     Label2->hide();
     Label3->hide();

@@ -67,7 +67,7 @@ private:
     void showStage();
     void setLetterCaptions();
 
-    hangman::Game game_;
+    hangman::Game game_{shared()};
 };
 
 extern const SingleLayout HangmanLayout;

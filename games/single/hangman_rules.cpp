@@ -72,7 +72,7 @@ QString Game::start(const Rnd& rnd)
     secretWord_.clear();
     maskedWord_.clear();
     lastTopicIndex_ = single::drawTopic(lastTopicIndex_, rnd);
-    phase_ = Phase::Loading;
+    setPhase(Phase::Loading);
     return single::topicKey(lastTopicIndex_);
 }
 
@@ -89,14 +89,14 @@ bool Game::newWord(std::span<const QString> shown, std::span<const QString> capi
     secretWord_ = playedWord(shown[secretWordIndex_], capital[secretWordIndex_], capitals);
     maskedWord_ = mask(secretWord_);
     // Nothing to guess: found as it stands, or the game could never end.
-    phase_ = maskedWord_ == secretWord_ ? Phase::Won : Phase::Guessing;
+    setPhase(maskedWord_ == secretWord_ ? Phase::Won : Phase::Guessing);
     return true;
 }
 
 void Game::topicFailed()
 {
     if (phase_ != Phase::Idle)
-        phase_ = Phase::TopicFailed;
+        setPhase(Phase::TopicFailed);
 }
 
 Game::Press Game::press(int code)
@@ -113,7 +113,7 @@ Game::Press Game::press(int code)
     if (phase_ != Phase::Guessing)
         return Press::Spoken;
     waiting_ = {code};
-    phase_ = Phase::Checking;
+    setPhase(Phase::Checking);
     return Press::SpokenAndChecked;
 }
 
@@ -128,22 +128,22 @@ Game::Checked Game::check()
     c.matches = fill(secretWord_, &maskedWord_, letter);
     if (c.matches > 0) {
         c.effect = Effect::DingDong;
-        phase_ = maskedWord_ == secretWord_ ? Phase::Won : Phase::Guessing;
+        setPhase(maskedWord_ == secretWord_ ? Phase::Won : Phase::Guessing);
     } else {
         c.effect = Effect::Error;
         wrongGuesses_ += 1;
         if (wrongGuesses_ < MaxWrong)
-            phase_ = Phase::Guessing;
+            setPhase(Phase::Guessing);
         else {
             swingFrame_ = 0;
-            phase_ = Phase::Lost;
+            setPhase(Phase::Lost);
         }
     }
     usedLetters_.insert(letter);
     if (phase_ != Phase::Guessing)
         waiting_.clear(); // the game is over: nothing more to check
     else if (!waiting_.empty()) {
-        phase_ = Phase::Checking;
+        setPhase(Phase::Checking);
         c.another = true;
     }
     return c;
@@ -154,7 +154,7 @@ bool Game::reveal()
     if (phase_ != Phase::Won && phase_ != Phase::Lost)
         return false;
     maskedWord_ = secretWord_;
-    phase_ = Phase::Revealed;
+    setPhase(Phase::Revealed);
     return true;
 }
 
@@ -176,7 +176,7 @@ SwingStep Game::swing()
 
 void Game::reset()
 {
-    phase_ = Phase::Idle;
+    setPhase(Phase::Idle);
     usedLetters_.clear();
     waiting_.clear();
     wrongGuesses_ = 0;

@@ -3,6 +3,7 @@
 // topic's display name, matching a letter, the stages of the drawing and the
 // swinging, and the flow of a game as one state the window renders. The
 // window owns the timers, the drawing and the sounds.
+#include "core/shared.h"
 #include "games/single/single_rules.h"
 
 #include <QString>
@@ -50,6 +51,10 @@ SwingStep swingStep(int frame);
 
 class Game {
 public:
+    // The game writes AcceptingInput on the shared state as its phase
+    // changes; it reads nothing else there.
+    explicit Game(Shared& shared) : s_(shared) {}
+
     enum class Phase {
         Idle,        // no word; the letter buttons only speak
         Loading,     // the window loads the drawn topic, then newWord()
@@ -127,6 +132,13 @@ public:
     void reset();
 
 private:
+    void setPhase(Phase phase)
+    {
+        phase_ = phase;
+        s_.AcceptingInput = acceptingInput();
+    }
+
+    Shared& s_;
     Phase phase_ = Phase::Idle;
     QString secretWord_;
     QString maskedWord_;

@@ -490,7 +490,6 @@ void Jigsaw::TimerShowPicture_Timer()
     TextBox->setEnabled(true);
     TextBox->showField();
     TextBox->setFocus();
-    shared().AcceptingInput = true;
 }
 
 void Jigsaw::Letter_Click(int code)
@@ -511,7 +510,6 @@ void Jigsaw::submitAnswer()
     // Nothing that a key could press takes the focus from the disabled field.
     Background->setFocus();
     TextBox->setEnabled(false);
-    shared().AcceptingInput = false;
     const jigsaw::Game::Checked checked = game_.submit();
     TextBox->showField();
     switch (checked.answer) {
@@ -538,7 +536,6 @@ void Jigsaw::Timer2_Timer()
     showPieces();
     TextBox->setEnabled(true);
     TextBox->showField(); // the cursor before the first "?"
-    shared().AcceptingInput = true;
     TextBox->setFocus();
 }
 

@@ -106,7 +106,7 @@ private:
     void setLetterCaptions();
     void showBanner(const QString& text);
 
-    jigsaw::Game game_;
+    jigsaw::Game game_{shared()};
     bool redirecting_ = false; // a key on its way to the answer from elsewhere
 };
 

@@ -224,7 +224,7 @@ void Game::start()
     puzzleNumber_ = 0;
     field_ = AnswerField();
     covered_.set();
-    phase_ = Phase::Loading;
+    setPhase(Phase::Loading);
 }
 
 QString Game::nextTopic(const Rnd& rnd)
@@ -254,14 +254,14 @@ bool Game::newPuzzle(std::span<const QString> shown, std::span<const QString> ca
     uncover(q);
     tryNumber_ = 1;
     wordGuessed_ = false;
-    phase_ = Phase::SettingUp;
+    setPhase(Phase::SettingUp);
     return true;
 }
 
 void Game::topicFailed()
 {
     if (phase_ != Phase::Idle)
-        phase_ = Phase::TopicFailed;
+        setPhase(Phase::TopicFailed);
 }
 
 bool Game::opened()
@@ -269,7 +269,7 @@ bool Game::opened()
     if (phase_ != Phase::SettingUp)
         return false;
     field_.setCursor(0);
-    phase_ = Phase::Answering;
+    setPhase(Phase::Answering);
     return true;
 }
 
@@ -302,7 +302,7 @@ Game::Checked Game::submit()
         return {};
     if (field_.isRight()) {
         wordGuessed_ = true;
-        phase_ = Phase::PuzzleOver;
+        setPhase(Phase::PuzzleOver);
         return {Answer::Right, Effect::None};
     }
     const int wasTry = tryNumber_;
@@ -310,11 +310,11 @@ Game::Checked Game::submit()
     if (wasTry == MaxTries) {
         wordGuessed_ = false;
         field_.showWord();
-        phase_ = Phase::PuzzleOver;
+        setPhase(Phase::PuzzleOver);
         return {Answer::Lost, Effect::None};
     }
     field_.keepRightPlaces();
-    phase_ = Phase::Checking;
+    setPhase(Phase::Checking);
     return {Answer::Wrong, Effect::Error};
 }
 
@@ -325,7 +325,7 @@ int Game::reopen(const Rnd& rnd)
     const int piece = single::drawAvoiding(PieceCount, rnd, [this](int p) { return !covered_[p]; });
     if (piece >= 0)
         uncover(piece);
-    phase_ = Phase::Answering;
+    setPhase(Phase::Answering);
     return piece;
 }
 
@@ -334,7 +334,7 @@ Verdict Game::result()
     Verdict r;
     if (phase_ != Phase::PuzzleOver)
         return r;
-    phase_ = Phase::Result;
+    setPhase(Phase::Result);
     if (!wordGuessed_) {
         r.line1 = plainLine(QStringLiteral("Too bad !"));
         r.line2 = plainLine(QStringLiteral("Try another one !"));
@@ -365,13 +365,13 @@ bool Game::finish()
         return true;
     }
     covered_.set(); // the next puzzle is set up under all twelve covers
-    phase_ = Phase::Loading;
+    setPhase(Phase::Loading);
     return false;
 }
 
 void Game::reset()
 {
-    phase_ = Phase::Idle;
+    setPhase(Phase::Idle);
     field_ = AnswerField();
     covered_.set();
 }

@@ -3,6 +3,7 @@
 // the score and verdicts, and the flow of a game of ten puzzles as one state
 // the window renders. The window owns the timers, the pictures and the
 // sounds, and routes every change to the answer field through this model.
+#include "core/shared.h"
 #include "games/single/single_rules.h"
 
 #include <QString>
@@ -118,10 +119,12 @@ private:
     int cursor_ = 0;
 };
 
-// The result box of a puzzle and the effect that goes with it.
-
 class Game {
 public:
+    // The game writes AcceptingInput on the shared state as its phase
+    // changes; it reads nothing else there.
+    explicit Game(Shared& shared) : s_(shared) {}
+
     enum class Phase {
         Idle,        // no game
         Loading,     // the window draws and loads the next topic, then newPuzzle()
@@ -192,6 +195,13 @@ public:
     void reset();
 
 private:
+    void setPhase(Phase phase)
+    {
+        phase_ = phase;
+        s_.AcceptingInput = acceptingInput();
+    }
+
+    Shared& s_;
     void uncover(int piece);
 
     Phase phase_ = Phase::Idle;

@@ -248,17 +248,14 @@ void Millionaire::TimerDisplay_Timer()
     const int word = game_.wordInBox(box);
     AnswerBox[box]->setText(shownWord(word));
     media::playWord(word);
-    if (game_.acceptingInput()) {
+    if (game_.acceptingInput())
         TimerDisplay->stop();
-        shared().AcceptingInput = true;
-    }
 }
 
 void Millionaire::AnswerBox_Click(int box)
 {
     if (!game_.choose(box))
         return; // the answers are still appearing, or one was chosen already
-    shared().AcceptingInput = false;
     showBoxColours();
     TimerCheck->start();
 }

@@ -61,7 +61,7 @@ private:
     QString shownWord(int word) const;
     QPoint polishLabelPlace() const;
 
-    millionaire::Game game_;
+    millionaire::Game game_{shared()};
 };
 
 extern const SingleLayout MillionaireLayout;

@@ -93,7 +93,7 @@ void Game::start()
     correctCount_ = 0;
     chosenBox_ = -1;
     shownCount_ = -1;
-    phase_ = Phase::Asking;
+    setPhase(Phase::Asking);
 }
 
 QString Game::nextTopic(const Rnd& rnd)
@@ -114,14 +114,14 @@ bool Game::newQuestion(int wordCount, const Rnd& rnd)
     }
     shownCount_ = -1;
     chosenBox_ = -1;
-    phase_ = Phase::ShowingAnswers;
+    setPhase(Phase::ShowingAnswers);
     return true;
 }
 
 void Game::topicFailed()
 {
     if (phase_ != Phase::Idle)
-        phase_ = Phase::TopicFailed;
+        setPhase(Phase::TopicFailed);
 }
 
 int Game::showNextAnswer()
@@ -130,7 +130,7 @@ int Game::showNextAnswer()
         return -1;
     shownCount_ += 1;
     if (shownCount_ == BoxCount - 1)
-        phase_ = Phase::WaitingForChoice;
+        setPhase(Phase::WaitingForChoice);
     return shownCount_;
 }
 
@@ -147,7 +147,7 @@ bool Game::choose(int box)
     if (!acceptingInput() || box < 0 || box >= BoxCount)
         return false;
     chosenBox_ = box;
-    phase_ = Phase::ChoiceMade;
+    setPhase(Phase::ChoiceMade);
     return true;
 }
 
@@ -155,7 +155,7 @@ bool Game::revealRight()
 {
     if (phase_ != Phase::ChoiceMade)
         return false;
-    phase_ = Phase::RightRevealed;
+    setPhase(Phase::RightRevealed);
     return true;
 }
 
@@ -169,14 +169,14 @@ Game::Scored Game::score()
         correctCount_ += 1;
     if (s.right && correctCount_ < QuestionCount) {
         s.effect = Effect::DingDong;
-        phase_ = Phase::BetweenQuestions;
+        setPhase(Phase::BetweenQuestions);
         return s;
     }
     const Verdict e = ending(correctCount_);
     s.gameOver = true;
     s.effect = e.effect;
     s.verdict = e.line1.text();
-    phase_ = Phase::GameOver;
+    setPhase(Phase::GameOver);
     return s;
 }
 
@@ -184,7 +184,7 @@ bool Game::next()
 {
     if (phase_ != Phase::BetweenQuestions)
         return false;
-    phase_ = Phase::Asking;
+    setPhase(Phase::Asking);
     return true;
 }
 
@@ -211,7 +211,7 @@ BoxColour Game::boxColour(int box) const
 
 void Game::reset()
 {
-    phase_ = Phase::Idle;
+    setPhase(Phase::Idle);
     shownCount_ = -1;
     chosenBox_ = -1;
 }

@@ -4,6 +4,7 @@
 // the window renders. The window owns the timers and the sounds; each of its
 // clicks, keys and timer ticks calls one operation here and then draws what
 // the state says.
+#include "core/shared.h"
 #include "games/single/single_rules.h"
 
 #include <QString>
@@ -48,6 +49,10 @@ enum class BoxColour { White, Chosen, Right };
 
 class Game {
 public:
+    // The game writes AcceptingInput on the shared state as its phase
+    // changes; it reads nothing else there.
+    explicit Game(Shared& shared) : s_(shared) {}
+
     enum class Phase {
         Idle,             // Start, Options, Notes and Menu shown; no question
         Asking,           // the window draws and loads a topic, then newQuestion()
@@ -112,6 +117,13 @@ public:
     void reset();
 
 private:
+    void setPhase(Phase phase)
+    {
+        phase_ = phase;
+        s_.AcceptingInput = acceptingInput();
+    }
+
+    Shared& s_;
     Phase phase_ = Phase::Idle;
     int correctCount_ = 0;
     int lastTopicIndex_ = 0; // the first question never comes from topic 0

@@ -57,7 +57,6 @@ void SingleScreen::runReset()
     hidePolishLabels();
     LanguageTimer->start();
     resetBoard();
-    shared().AcceptingInput = false;
     showReadyButtons(true);
     Command2->hide();
     Command1->setFocus();

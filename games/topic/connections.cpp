@@ -79,7 +79,7 @@ Shape* frame(QWidget* parent, const char* name, int i)
 }
 } // namespace
 
-Connections::Connections(QWidget* parent) : GameScreen(ConnectionsLayout, parent), game_(shared().LastWinner)
+Connections::Connections(QWidget* parent) : GameScreen(ConnectionsLayout, parent), game_(shared())
 {
     const QColor windowColour = bgr(ConnectionsLayout.colour);
     Picture1 = new ::PictureBox(Background, windowColour);
@@ -165,7 +165,6 @@ void Connections::stopGameTimers()
 
 void Connections::clearBoard()
 {
-    Shared& s = shared();
     game_.stop();
     stopGameTimers();
     flashingFrame_ = nullptr;
@@ -177,8 +176,6 @@ void Connections::clearBoard()
         HighLight[i]->hide();
     }
     Picture1->show();
-    s.AcceptingInput = false;
-    s.FlashPhase = false;
     ComputerClicking = false;
     PlayerName->clear();
     PlayerName->hide();
@@ -225,7 +222,6 @@ void Connections::startGame()
     // One seed for the whole deal: pictures, then words, from one source.
     Random::Randomize();
     game_.start(s.PlayerOneName, s.PlayerTwoName, s.LastWinner, &Random::Rnd);
-    s.LastWinner = std::int16_t(game_.lastWinner());
     for (int i = 0; i < Cells; ++i) {
         showCellPicture(i);
         Shape1[i]->hide();
@@ -280,7 +276,6 @@ void Connections::showTurn()
     PlayerName->show();
     if (game_.state() == State::ComputerThinking)
         Timer4->start();
-    publish();
 }
 
 void Connections::WordBox_Click(int k)
@@ -299,7 +294,6 @@ void Connections::WordBox_Click(int k)
     (unstretched ? TimerFlash : TimerFlash2)->start();
 
     media::playWord(game_.wordOrder()[k]);
-    publish();
 }
 
 void Connections::TimerFlash_Timer(Timer* timer)
@@ -313,7 +307,6 @@ void Connections::TimerFlash_Timer(Timer* timer)
     HighLight[game_.chosenBox()]->setVisible(lit);
     if (flashingFrame_)
         flashingFrame_->setVisible(lit);
-    publish();
     if (result == FlashResult::Running)
         return;
 
@@ -341,9 +334,7 @@ void Connections::claimCell()
     if (!game_.wordShown(game_.chosenBox()))
         WordBox[game_.chosenBox()]->hide();
 
-    s.LastWinner = std::int16_t(game_.lastWinner());
     if (game_.state() == State::GameOver) {
-        publish();
         Timer2->start();
         return;
     }
@@ -371,12 +362,3 @@ void Connections::Timer2_Timer()
     runStop();
 }
 
-void Connections::publish()
-{
-    Shared& s = shared();
-    s.CurrentPlayer = std::int16_t(game_.currentPlayer());
-    s.AcceptingInput = game_.acceptingInput();
-    s.FlashPhase = game_.flashPhase();
-    for (int i = 0; i < Cells; ++i)
-        s.PlayOrder[std::size_t(i)] = std::int16_t(game_.playOrder()[i]);
-}

@@ -60,8 +60,6 @@ private:
     void showTurn();
     void claimCell();
     void stopFlashing();
-    // Mirrors the model into the shared fields other windows read.
-    void publish();
 
     connections::Game game_;
     Shape* flashingFrame_ = nullptr; // the frame of the move that flashes

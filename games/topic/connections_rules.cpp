@@ -30,7 +30,19 @@ double wordFontPoints(int length, bool capitals)
     return length >= 21 ? 13 : length >= 15 ? 14 : 16;
 }
 
-Game::Game(int lastWinner) : lastStarter_(lastStarterOnCreation(lastWinner)), lastWinner_(lastWinner) {}
+Game::Game(Shared& shared)
+    : s_(shared), lastStarter_(lastStarterOnCreation(shared.LastWinner)), lastWinner_(shared.LastWinner)
+{
+}
+
+void Game::publish()
+{
+    s_.CurrentPlayer = std::int16_t(currentPlayer_);
+    s_.AcceptingInput = acceptingInput();
+    s_.FlashPhase = flashPhase_;
+    for (int i = 0; i < Cells; ++i)
+        s_.PlayOrder[std::size_t(i)] = std::int16_t(playOrder_[i]);
+}
 
 void Game::start(const QString& playerOneName, const QString& playerTwoName, int lastWinner, const Rnd& rnd)
 {
@@ -45,7 +57,9 @@ void Game::start(const QString& playerOneName, const QString& playerTwoName, int
     lastStarter_ = currentPlayer_;
     moveNumber_ = FirstMoveNumber;
     lastWinner_ = 0;
+    s_.LastWinner = 0;
     state_ = turnState();
+    publish();
 }
 
 void Game::stop()
@@ -57,6 +71,8 @@ void Game::stop()
     chosenCell_ = NoCell;
     flashTicks_ = 0;
     flashPhase_ = false;
+    s_.AcceptingInput = false;
+    s_.FlashPhase = false;
 }
 
 bool Game::clickWord(int box, bool computerClicking)
@@ -65,6 +81,7 @@ bool Game::clickWord(int box, bool computerClicking)
     if (state_ != turn || box < 0 || box >= Cells || !wordShown_[box])
         return false;
     makeMove(box);
+    publish();
     return true;
 }
 
@@ -98,12 +115,15 @@ FlashResult Game::flashTick(bool hideUsedWords)
         return FlashResult::Running;
     ++flashTicks_;
     flashPhase_ = !flashPhase_;
-    if (flashTicks_ < FlashTicksPerMove)
+    if (flashTicks_ < FlashTicksPerMove) {
+        publish();
         return FlashResult::Running;
+    }
 
     if (cellOwner_[chosenCell_] != Free) {
         // A used word clicked again: the same player chooses again.
         state_ = turnState();
+        publish();
         return FlashResult::Taken;
     }
     cellOwner_[chosenCell_] = currentPlayer_;
@@ -111,12 +131,15 @@ FlashResult Game::flashTick(bool hideUsedWords)
         wordShown_[chosenBox_] = false;
     ++moveNumber_;
     lastWinner_ = outcome(cellOwner_, moveNumber_);
+    s_.LastWinner = std::int16_t(lastWinner_);
     if (lastWinner_ > 0) {
         state_ = State::GameOver;
+        publish();
         return FlashResult::Claimed;
     }
     currentPlayer_ = other(currentPlayer_);
     state_ = turnState();
+    publish();
     return FlashResult::Claimed;
 }
 

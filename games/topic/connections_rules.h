@@ -3,6 +3,7 @@
 // of pictures and words, who starts, and one game's flow as a model. The
 // window only shows what the model holds and feeds it the word box clicks and
 // the ticks of its timers; which timer runs follows from the model's state.
+#include "core/shared.h"
 #include "core/verdict.h"
 #include "games/topic/connections_board.h"
 
@@ -46,8 +47,10 @@ enum class FlashResult {
 // One game of Three in a Row, from the deal to its result.
 class Game {
 public:
-    // lastWinner: LastWinner of the run when the window is made.
-    explicit Game(int lastWinner = 0);
+    // On the shared state: LastWinner when the window is made counts for
+    // who starts; the game writes CurrentPlayer, AcceptingInput, FlashPhase,
+    // PlayOrder and LastWinner there as it goes.
+    explicit Game(Shared& shared);
 
     State state() const { return state_; }
 
@@ -115,7 +118,11 @@ public:
 private:
     void makeMove(int box);
     State turnState() const;
+    // Whose turn, whether a click counts, the flash and the cells' pictures,
+    // on the shared state.
+    void publish();
 
+    Shared& s_;
     State state_ = State::Ready;
     Board cellOwner_{};
     Order playOrder_{};

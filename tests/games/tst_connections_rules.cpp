@@ -62,9 +62,9 @@ void playCells(Game& g, std::initializer_list<int> cells)
 }
 
 // A game between two people with pictures and words in the same order.
-Game twoPeople()
+Game twoPeople(Shared& state)
 {
-    Game g;
+    Game g(state);
     Script s = dealing(Straight, Straight);
     g.start("Ann", "Bob", 0, std::ref(s));
     return g;
@@ -149,7 +149,8 @@ private slots:
         const Order pictures{2, 7, 0, 5, 8, 1, 4, 6, 3};
         const Order words{6, 1, 8, 0, 3, 5, 2, 7, 4};
         Script s = dealing(pictures, words);
-        Game g;
+        Shared state;
+        Game g(state);
         g.start("Ann", "Bob", 0, std::ref(s));
         QCOMPARE(g.playOrder(), pictures);
         QCOMPARE(g.wordOrder(), words);
@@ -186,7 +187,8 @@ private slots:
     // game to the loser; Matchmaker's winner before the window was made counts.
     void startersOverARun()
     {
-        Game g;
+        Shared state;
+        Game g(state);
         Script s = dealing(Straight, Straight);
         g.start("Ann", "Bob", 0, std::ref(s));
         QCOMPARE(g.currentPlayer(), PlayerOne);
@@ -205,7 +207,9 @@ private slots:
         g.start("Ann", "Bob", g.lastWinner(), std::ref(s));
         QCOMPARE(g.currentPlayer(), PlayerOne);
 
-        Game afterMatchmaker(PlayerTwo);
+        Shared afterMatchmakerWon;
+        afterMatchmakerWon.LastWinner = PlayerTwo;
+        Game afterMatchmaker(afterMatchmakerWon);
         QCOMPARE(afterMatchmaker.lastStarter(), PlayerTwo);
         s.used = 0;
         afterMatchmaker.start("Ann", "Bob", PlayerTwo, std::ref(s));
@@ -236,7 +240,8 @@ private slots:
 
     void aMoveFlashesNineTicksThenClaimsTheCell()
     {
-        Game g(0);
+        Shared state;
+        Game g(state);
         Script s = dealing(Straight, Reversed);
         g.start("Ann", "Bob", 0, std::ref(s));
         QCOMPARE(g.state(), State::WaitingForMove);
@@ -268,14 +273,20 @@ private slots:
 
     void clicksThatDoNotCount()
     {
-        Game g;
-        QCOMPARE(g.state(), State::Ready);
-        QVERIFY(!g.clickWord(0)); // no game yet
+        Shared state;
+        Game idle(state);
+        QCOMPARE(idle.state(), State::Ready);
+        QVERIFY(!idle.clickWord(0)); // no game yet
 
-        g = twoPeople();
+        // The game keeps the shared record: whose turn, whether a click counts.
+        Game g = twoPeople(state);
+        QVERIFY(state.AcceptingInput);
+        QCOMPARE(int(state.CurrentPlayer), PlayerOne);
+        QCOMPARE(int(state.PlayOrder[4]), g.playOrder()[4]);
         QVERIFY(!g.clickWord(-1));
         QVERIFY(!g.clickWord(Cells));
         QVERIFY(g.clickWord(4));
+        QVERIFY(!state.AcceptingInput);
         QVERIFY(!g.clickWord(5)); // while the move flashes
         QCOMPARE(g.chosenBox(), 4);
         finishFlash(g);
@@ -284,8 +295,10 @@ private slots:
         QCOMPARE(g.state(), State::GameOver);
         QVERIFY(!g.clickWord(8));
 
+        QCOMPARE(int(state.LastWinner), PlayerOne);
         g.stop();
         QCOMPARE(g.state(), State::Ready);
+        QVERIFY(!state.AcceptingInput && !state.FlashPhase);
         QCOMPARE(g.cellOwner(), Board{});
         QVERIFY(!g.wordShown(8));
         QVERIFY(!g.clickWord(8));
@@ -294,7 +307,8 @@ private slots:
 
     void aUsedWordClickedAgainKeepsTheTurn()
     {
-        Game g = twoPeople();
+        Shared state;
+        Game g = twoPeople(state);
         playCells(g, {4});
         QVERIFY(g.wordShown(4)); // used words kept
         QVERIFY(g.clickWord(4));
@@ -310,7 +324,8 @@ private slots:
 
     void aUsedWordIsHiddenAndCannotBeClicked()
     {
-        Game g = twoPeople();
+        Shared state;
+        Game g = twoPeople(state);
         QVERIFY(g.clickWord(4));
         QCOMPARE(finishFlash(g, true), FlashResult::Claimed);
         QVERIFY(!g.wordShown(4));
@@ -320,7 +335,8 @@ private slots:
 
     void aLineWithTheNinthMoveWins()
     {
-        Game g = twoPeople();
+        Shared state;
+        Game g = twoPeople(state);
         playCells(g, {0, 1, 4, 2, 5, 3, 7, 6});
         QCOMPARE(g.state(), State::WaitingForMove);
         playCells(g, {8});
@@ -336,7 +352,8 @@ private slots:
 
     void aFullBoardWithoutALineIsADraw()
     {
-        Game g = twoPeople();
+        Shared state;
+        Game g = twoPeople(state);
         playCells(g, {0, 1, 2, 4, 3, 5, 7, 6, 8});
         QCOMPARE(g.lastWinner(), NoOne);
         QCOMPARE(g.state(), State::GameOver);
@@ -381,7 +398,8 @@ private slots:
         QFETCH(QString, one);
         QFETCH(QString, two);
         QFETCH(int, computer);
-        Game g;
+        Shared state;
+        Game g(state);
         // The computer starts the first game whichever side it is.
         Script s = dealing(Straight, Reversed);
         g.start(one, two, other(computer), std::ref(s));
@@ -429,7 +447,8 @@ private slots:
         std::uniform_real_distribution<double> uniform(0.0, 1.0);
         const Rnd rnd = [&] { return uniform(engine); };
         for (int game = 0; game < 300; ++game) {
-            Game g;
+            Shared state;
+            Game g(state);
             g.start("Computer", "Computer", game % 4, rnd);
             const int level = 1 + game % 3;
             while (g.state() == State::ComputerThinking) {

@@ -69,7 +69,8 @@ private slots:
     // The game hands on the key to load, not the name the caption shows.
     void theKeyInPlayStaysTheKey()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         Script script{{pick(46, 78)}};
         QCOMPARE(game.start(std::ref(script)), QStringLiteral("Occupations (3)"));
     }
@@ -149,7 +150,8 @@ private slots:
         QFETCH(bool, capitals);
         QFETCH(QString, secret);
         QFETCH(QString, masked);
-        Game game;
+        Shared state;
+        Game game(state);
         startWith(game, OneWord(word), capitals);
         QCOMPARE(game.secretWord(), secret);
         QCOMPARE(game.maskedWord(), masked);
@@ -158,7 +160,8 @@ private slots:
 
     void drawingTheWord()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         const QString shown[] = {"dog", "cat", "horse"};
         const QString capital[] = {"DOG", "CAT", "HORSE"};
         Script script{{pick(12, 78), pick(2, 3)}};
@@ -172,9 +175,11 @@ private slots:
         QVERIFY(game.manShown());
         QVERIFY(!game.headShown());
         QVERIFY(game.acceptingInput());
+        QVERIFY(state.AcceptingInput); // the shared record follows the phase
         QVERIFY(!game.newWord(shown, capital, false, std::ref(script))); // once per game
         // The next game's topic is never this one.
         game.reset();
+        QVERIFY(!state.AcceptingInput);
         Script again{{pick(12, 78), pick(13, 78)}};
         QCOMPARE(game.start(std::ref(again)), QStringLiteral("Computer"));
     }
@@ -184,7 +189,8 @@ private slots:
     // checked once, in the order pressed.
     void pressingLetters()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         QCOMPARE(game.press('A'), Press::Spoken);
         QCOMPARE(game.phase(), Phase::Idle);
         QCOMPARE(game.check().effect, single::Effect::None);
@@ -194,6 +200,7 @@ private slots:
         startWith(game, OneWord("banana"));
         QCOMPARE(game.press('N'), Press::SpokenAndChecked);
         QCOMPARE(game.phase(), Phase::Checking);
+        QVERIFY(!state.AcceptingInput);
         QCOMPARE(game.press('B'), Press::SpokenAndWaiting);
         QCOMPARE(game.press('Z'), Press::SpokenAndWaiting);
         QCOMPARE(game.press('B'), Press::Spoken); // waiting already: checked once
@@ -230,7 +237,8 @@ private slots:
     // The letters still waiting when a check ends the game are never checked.
     void lettersWaitingAtTheEnd()
     {
-        Game won;
+        Shared state;
+        Game won(state);
         startWith(won, OneWord("ox"));
         won.press('O');
         won.press('X');
@@ -243,7 +251,7 @@ private slots:
         QVERIFY(won.waiting().empty());
         QVERIFY(won.letterEnabled('Q'));
 
-        Game lost;
+        Game lost(state);
         startWith(lost, OneWord("ox"));
         for (char c : {'A', 'B', 'C', 'D', 'E', 'F', 'G'})
             guess(lost, c);
@@ -257,7 +265,8 @@ private slots:
 
     void winning()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         startWith(game, OneWord("Bob's cat"));
         QCOMPARE(guess(game, 'B').matches, 2);
         QCOMPARE(guess(game, 'X').effect, single::Effect::Error);
@@ -283,7 +292,8 @@ private slots:
     // A word with nothing to guess is found as it stands.
     void aWordWithoutLettersIsFoundAtStart()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         startWith(game, OneWord("100"));
         QCOMPARE(game.phase(), Phase::Won);
         QCOMPARE(game.press('A'), Press::Spoken);
@@ -310,7 +320,8 @@ private slots:
         QFETCH(bool, head);
         QFETCH(int, bodyParts);
         QFETCH(Phase, phase);
-        Game game;
+        Shared state;
+        Game game(state);
         startWith(game, OneWord("jumper"));
         const char misses[] = "ABCDFGHI";
         for (int n = 0; n < wrong; ++n) {
@@ -327,7 +338,8 @@ private slots:
 
     void losing()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         startWith(game, OneWord("jumper"));
         QCOMPARE(guess(game, 'U').matches, 1);
         for (char c : {'A', 'B', 'C', 'D', 'F', 'G', 'H', 'I'})
@@ -371,7 +383,8 @@ private slots:
     // The swing runs round its eight frames, each showing what the next hides.
     void theSwingWrapsRound()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         int shown = 0;
         for (int tick = 0; tick < 17; ++tick) {
             const SwingStep s = game.swing();
@@ -383,7 +396,8 @@ private slots:
 
     void stopDuringTheSwing()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         startWith(game, OneWord("jumper"));
         for (char c : {'A', 'B', 'C', 'D', 'F', 'G', 'H', 'I'})
             guess(game, c);
@@ -401,7 +415,8 @@ private slots:
 
     void aTopicWithoutWordsEndsTheGameQuietly()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         game.start([] { return 0.5; });
         QVERIFY(!game.newWord({}, {}, false, [] { return 0.0; }));
         QCOMPARE(game.phase(), Phase::TopicFailed);

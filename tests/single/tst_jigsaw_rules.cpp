@@ -333,7 +333,8 @@ private slots:
 
     void aNewPuzzle()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         game.start();
         QCOMPARE(game.phase(), Phase::Loading);
         const QString shown[] = {"dog", "cat", "ice cream"};
@@ -366,7 +367,8 @@ private slots:
     // takes answers again with the right letters kept.
     void wrongAnswersUncoverPieces()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         game.start();
         Fair fair;
         openPuzzle(game, QStringLiteral("cat"), std::ref(fair));
@@ -403,7 +405,8 @@ private slots:
     // still covered when it comes.
     void theTenthWrongAnswerLoses()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         game.start();
         Fair fair;
         openPuzzle(game, QStringLiteral("jumper"), std::ref(fair));
@@ -463,7 +466,8 @@ private slots:
         QFETCH(QString, verdict);
         QFETCH(QString, message);
         QFETCH(single::Effect, effect);
-        Game game;
+        Shared state;
+        Game game(state);
         Fair fair;
         game.start();
         for (int earlier : before) {
@@ -492,7 +496,8 @@ private slots:
     // No two puzzles in a row from the same topic, also from one game to the next.
     void noTopicTwiceInARow()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         Fair fair;
         int previous = game.lastTopicIndex();
         QCOMPARE(previous, 0);
@@ -511,7 +516,8 @@ private slots:
 
     void stopAndFailures()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         Fair fair;
         game.start();
         openPuzzle(game, QStringLiteral("cat"), std::ref(fair));

@@ -248,7 +248,8 @@ private slots:
     // before the fourth or after the first, the colours, one rung up.
     void oneRightAnswer()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         QCOMPARE(game.phase(), Phase::Idle);
         QCOMPARE(game.nextTopic([] { return 0.5; }), QString()); // not before Start
         game.start();
@@ -306,7 +307,8 @@ private slots:
 
     void aWrongChoiceShowsBothColours()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         game.start();
         Fair fair;
         game.nextTopic(std::ref(fair));
@@ -341,7 +343,8 @@ private slots:
         QFETCH(int, rights);
         QFETCH(QString, verdict);
         QFETCH(single::Effect, effect);
-        Game game;
+        Shared state;
+        Game game(state);
         Fair fair;
         game.start();
         for (int n = 1; n <= rights; ++n) {
@@ -377,7 +380,8 @@ private slots:
     // one game to the next.
     void noTopicTwiceInARow()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         Fair fair;
         int previous = game.lastTopicIndex();
         QCOMPARE(previous, 0);
@@ -407,7 +411,8 @@ private slots:
     void stopReturnsToIdle()
     {
         QFETCH(int, steps);
-        Game game;
+        Shared state;
+        Game game(state);
         Fair fair;
         game.start();
         QVERIFY(playQuestion(game, std::ref(fair), true).right); // one rung lit
@@ -442,7 +447,8 @@ private slots:
     // game with nothing to show and nothing to answer.
     void aFailedTopicEndsTheGameQuietly()
     {
-        Game game;
+        Shared state;
+        Game game(state);
         game.start();
         Fair fair;
         game.nextTopic(std::ref(fair));
