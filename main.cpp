@@ -1,9 +1,12 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "app/windows.h"
+#include "core/preferences.h"
 #include "core/program_folder.h"
 #include "core/ui/windows.h"
 #include "platform/display.h"
+#include "platform/main_window.h"
+#include "platform/twips.h"
 #include "resources/art.h"
 
 #include <QApplication>
@@ -14,11 +17,18 @@ int main(int argc, char* argv[])
     // --help and --check need no display: settled before any window can exist.
     if (const std::optional<int> status = commandline::run(argc, argv))
         return *status;
+    // Named first: the preferences are found by these names.
+    QApplication::setApplicationName(QStringLiteral("Pindlewick"));
+    QApplication::setOrganizationName(QStringLiteral("Harrowmede"));
+    // Large windows are drawn at the toolkit's scale, which must be chosen
+    // before the application object exists. The start routine reads the
+    // preferences again, for everything else.
+    preferences::read();
+    if (preferences::largeWindows())
+        display::scaleToFitScreen(tw::size(MainWindow::Width, MainWindow::Height));
     display::beginStartGuard("Pindlewick");
     QApplication app(argc, argv);
     display::endStartGuard();
-    QApplication::setApplicationName(QStringLiteral("Pindlewick"));
-    QApplication::setOrganizationName(QStringLiteral("Harrowmede"));
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pindlewick"));
     // The close box of a hidden window must not end the run on its own.

@@ -3,6 +3,7 @@
 #include "core/preferences.h"
 #include "core/shared.h"
 #include "core/variant.h"
+#include "core/ui/sounds.h"
 #include "core/ui/windows.h"
 #include "menus/language_box.h"
 #include "menus/menu.h"
@@ -20,6 +21,7 @@ void StartRoutine(const QString& programFolder)
     Shared& s = shared();
     s.AppFolder = withTrailingSlash(programFolder);
     variant::applyFolders();
+    useBeepSound();
     s.RecorderOpen = false;
 
     // The user hears once in a run that the settings cannot be kept.

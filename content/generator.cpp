@@ -33,7 +33,7 @@ constexpr QSize kGridPicture(186, 140); // a Three in a Row cell
 constexpr QSize kFront(929, 687);
 
 const char* const kEffects[] = {"dingdong.wav", "error.wav", "success.wav", "laugh.wav",
-                                "uhu.wav", "complete.wav", "click.wav"};
+                                "uhu.wav", "complete.wav", "click.wav", "beep.wav"};
 
 QMutex printLock;
 void say(const QString& s)

@@ -29,7 +29,15 @@ bool parseBool(const QString& line, const QString& name, bool& out)
     }
     return false;
 }
+bool& large()
+{
+    static bool on = false;
+    return on;
+}
 } // namespace
+
+bool largeWindows() { return large(); }
+void setLargeWindows(bool on) { large() = on; }
 
 QString path()
 {
@@ -38,6 +46,7 @@ QString path()
 
 ReadResult read()
 {
+    large() = false;
     // Only a regular file is read: opening a pipe put in its place would
     // wait for a writer forever, before any window is up.
     if (!QFileInfo(path()).isFile())
@@ -56,6 +65,8 @@ ReadResult read()
     const QString second = lines.value(1).trimmed();
     const bool usOk = parseBool(first, QStringLiteral("UsEnglish"), s.UsEnglish);
     const bool recorderOk = parseBool(second, QStringLiteral("RecorderOpen"), s.RecorderOpen);
+    bool on = false;
+    large() = parseBool(lines.value(2).trimmed(), QStringLiteral("LargeWindows"), on) && on;
     return usOk && recorderOk ? ReadResult::Read : ReadResult::ValueUnreadable;
 }
 
@@ -68,8 +79,10 @@ bool write()
         return false;
     }
     const Shared& s = shared();
-    const QByteArray text = QByteArrayLiteral("UsEnglish=") + (s.UsEnglish ? "1" : "0") + "\n"
-                          + QByteArrayLiteral("RecorderOpen=") + (s.RecorderOpen ? "1" : "0") + "\n";
+    QByteArray text = QByteArrayLiteral("UsEnglish=") + (s.UsEnglish ? "1" : "0") + "\n"
+                    + QByteArrayLiteral("RecorderOpen=") + (s.RecorderOpen ? "1" : "0") + "\n";
+    if (large())
+        text += QByteArrayLiteral("LargeWindows=1\n");
     QSaveFile out(file);
     // Unbuffered: Qt 6.4's QSaveFile notices only failed writes, not a
     // buffer that fails to flush on commit, and would then put an empty

@@ -1,7 +1,9 @@
 #pragma once
-// The two values kept between runs: UsEnglish, then RecorderOpen, in a small
+// The values kept between runs: UsEnglish, then RecorderOpen, in a small
 // file in the user's configuration folder, written whole and atomically
-// whenever either changes.
+// whenever one changes; then, only while it is on, LargeWindows, so that a
+// store without it (an earlier version's) reads as before and an earlier
+// version reads ours.
 #include <QString>
 #include <functional>
 
@@ -20,10 +22,16 @@ constexpr qint64 MaxBytes = 4096;
 // The store's file.
 QString path();
 
-// Fills UsEnglish and RecorderOpen of the shared state from the store.
+// Fills UsEnglish and RecorderOpen of the shared state from the store, and
+// largeWindows() (off unless the store says it is on; it does not count in
+// the result).
 ReadResult read();
 
-// Stores both current values. False when the store cannot be written: the
+// Every window drawn as large as the screen takes, from the next start.
+bool largeWindows();
+void setLargeWindows(bool on);
+
+// Stores the current values. False when the store cannot be written: the
 // old store stays as it was, and the program goes on with its values for
 // this run.
 bool write();

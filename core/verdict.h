@@ -32,8 +32,9 @@ struct Verdict {
 
     // The system's window-text colour, the lines' colour before any game set one.
     static constexpr std::uint32_t SystemText = 0x80000008;
-    // Player one's and player two's colours in the topic games' boxes.
-    static constexpr std::uint32_t PlayerOneColour = 0x00FF0000, PlayerTwoColour = 0x000000FF;
+    // Player one's and player two's colours in the topic games' boxes: blue,
+    // and a dark red (pure red on the boxes' light grey is hard to read).
+    static constexpr std::uint32_t PlayerOneColour = 0x00FF0000, PlayerTwoColour = 0x000000A0;
     // Player 1's or 2's colour.
     static constexpr std::uint32_t playerColour(int player) { return player == 1 ? PlayerOneColour : PlayerTwoColour; }
 };

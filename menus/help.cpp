@@ -33,7 +33,8 @@
 
 namespace {
 constexpr double TextPoints = 12;
-constexpr std::uint32_t LinkBlue = 0x00FF0000, LinkVisited = 0x00008080;
+// Visited: an olive darker than the usual one, which is hard to read on white.
+constexpr std::uint32_t LinkBlue = 0x00FF0000, LinkVisited = 0x00007070;
 constexpr int OpeningMs = 20, LinkMs = 20;
 
 struct Place {

@@ -9,6 +9,7 @@
 #include "core/variant.h"
 #include "core/ui/windows.h"
 #include "menus/help.h"
+#include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "platform/modal_host.h"
@@ -18,8 +19,12 @@
 #include "recorder/voice_recorder.h"
 #include "resources/art.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
+#include <cmath>
 
 namespace {
 // Background panel and where it is kept centred.
@@ -29,20 +34,23 @@ constexpr int ButtonWidth = 2535, GameButtonHeight = 735, OtherButtonHeight = 61
 constexpr int LeftColumn = 1080, RightColumn = 10440;
 constexpr std::uint32_t Teal = 0x00C0C000;
 
+constexpr std::uint32_t Black = 0x00000000, White = 0x00FFFFFF;
+
 struct GameButton {
     int left, top;
     const char* caption;
     std::uint32_t colour;
+    std::uint32_t text; // black, or white where black on the button's colour is hard to read
 };
 // Indexed like SelectGame: index + 1 is the game's number.
 constexpr GameButton GameButtons[7] = {
-    {LeftColumn, 360, "Fastfinger", 0x000000FF},
-    {LeftColumn, 2760, "Matchmaker", 0x0000C000},
-    {LeftColumn, 1560, "Three in a Row", 0x0000FFFF},
-    {LeftColumn, 4080, "Guess What!", 0x000080FF},
-    {RightColumn, 360, "Millionaire", 0x00FF0000},
-    {RightColumn, 1560, "Hangman", 0x00808080},
-    {RightColumn, 2760, "Jigsaw", 0x00008000},
+    {LeftColumn, 360, "Fastfinger", 0x000000FF, Black},
+    {LeftColumn, 2760, "Matchmaker", 0x0000C000, Black},
+    {LeftColumn, 1560, "Three in a Row", 0x0000FFFF, Black},
+    {LeftColumn, 4080, "Guess What!", 0x000080FF, Black},
+    {RightColumn, 360, "Millionaire", 0x00FF0000, White},
+    {RightColumn, 1560, "Hangman", 0x00808080, Black},
+    {RightColumn, 2760, "Jigsaw", 0x00008000, White},
 };
 
 constexpr double GameFont = 15.75, OtherFont = 14.25;
@@ -70,6 +78,7 @@ Menu::Menu(QWidget* parent)
     for (int i = 0; i < 7; ++i) {
         const GameButton& g = GameButtons[i];
         SelectGame[i] = makeButton(Background, QString::fromLatin1(g.caption), g.colour, GameFont);
+        static_cast<ColourButton*>(SelectGame[i])->setForeColor(bgr(g.text));
         SelectGame[i]->setObjectName(QStringLiteral("SelectGame%1").arg(i));
         tw::place(SelectGame[i], g.left, g.top, ButtonWidth, GameButtonHeight);
         connect(SelectGame[i], &QPushButton::clicked, this, [this, i] { SelectGame_Click(i); });
@@ -188,6 +197,12 @@ void Menu::Timer2_Timer()
             tw::setLeft(Picture1[i], tw::left(Picture1[i]) - ShrinkX);
         }
     }
+    // At a fractional scale (large windows) the toolkit rounds the areas
+    // the moved panels leave inwards, and slivers of the title would stay on
+    // the front picture: the whole panel is drawn again instead.
+    const double ratio = devicePixelRatioF();
+    if (ratio != std::round(ratio))
+        Background->update();
     if (tw::width(Quarter[0]) < ShrinkX || tw::height(Quarter[0]) < 60)
         endOpening();
 }
@@ -196,6 +211,7 @@ void Menu::endOpening()
 {
     for (PictureBox* q : Quarter)
         q->hide();
+    Background->update();
     Timer2->stop();
     showFlagOfVariant();
 }
@@ -207,6 +223,29 @@ bool Menu::coveredByTitle(const QWidget* control) const
         if (q->isVisible() && q->geometry().intersects(r))
             return true;
     return false;
+}
+
+void Menu::setLargeWindows(bool on)
+{
+    if (preferences::largeWindows() == on)
+        return;
+    preferences::setLargeWindows(on);
+    preferences::write();
+}
+
+void Menu::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The scale is the toolkit's, chosen before any window exists: the
+    // choice is kept now and taken at the next start.
+    QMenu menu(this);
+    menu.setToolTipsVisible(true);
+    QAction* large = menu.addAction(LargeWindowsCaption);
+    large->setCheckable(true);
+    large->setChecked(preferences::largeWindows());
+    large->setToolTip(QStringLiteral("From the next start, every window as large as the screen allows"));
+    if (menu.exec(event->globalPos()) == large)
+        setLargeWindows(large->isChecked());
+    event->accept();
 }
 
 bool Menu::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 // switch, music on/off and the end of the program.
 #include "platform/main_window.h"
 
+#include <QString>
 #include <array>
 
 class PictureBox;
@@ -45,8 +46,14 @@ public:
     // The menu's tooltips for an interface language (1 English ... 4 Polish).
     void applyLanguageTable(int language);
 
+    // "Large windows", in the menu's context menu: every window as large as
+    // the screen takes, from the next start; kept in the preferences.
+    static inline const QString LargeWindowsCaption = QStringLiteral("Large windows");
+    void setLargeWindows(bool on);
+
 protected:
     void closing() override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void hideEvent(QHideEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

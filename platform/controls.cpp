@@ -216,6 +216,8 @@ void ColourButton::setForeColor(const QColor& c)
     update();
 }
 
+QColor ColourButton::textColor() const { return isEnabled() ? fore_ : greyedText(back_); }
+
 void ColourButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -243,7 +245,7 @@ void ColourButton::paintEvent(QPaintEvent*)
             // Greyed caption with a white shadow, as a disabled button shows it.
             p.setPen(Qt::white);
             p.drawText(face.translated(1, 1), Qt::AlignCenter | Qt::TextShowMnemonic, text());
-            p.setPen(QColor(128, 128, 128));
+            p.setPen(textColor());
         }
         p.drawText(face, Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }

@@ -111,6 +111,9 @@ public:
     // The caption's colour while the button is enabled (black unless set).
     void setForeColor(const QColor& c);
     QColor foreColor() const { return fore_; }
+    // The caption's colour as it is drawn now: the fore colour, or while
+    // disabled a grey that stays readable on the back colour.
+    QColor textColor() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,8 +1,10 @@
 #include "platform/message_box.h"
 
 #include "platform/modal_host.h"
+#include "platform/sound_player.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
 
@@ -12,6 +14,12 @@ std::function<void()>& beepHook()
 {
     static std::function<void()> hook;
     return hook;
+}
+
+std::function<QString()>& beepSound()
+{
+    static std::function<QString()> path;
+    return path;
 }
 
 // Room for the window manager's buttons and edges beside the title.
@@ -27,11 +35,18 @@ QFont titleFont()
 
 void beep()
 {
-    if (beepHook())
+    if (beepHook()) {
         beepHook()();
+        return;
+    }
+    const QString path = beepSound() ? beepSound()() : QString();
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        SoundPlayer::current().play(path);
     else
         QApplication::beep();
 }
+
+void setBeepSound(std::function<QString()> path) { beepSound() = std::move(path); }
 
 void setBeepHook(std::function<void()> hook) { beepHook() = std::move(hook); }
 

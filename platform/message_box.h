@@ -1,5 +1,5 @@
 #pragma once
-// The system beep and the program's message box: titled "Pindlewick", one OK
+// The program's beep and its message box: titled "Pindlewick", one OK
 // button, preceded by a beep, shown modally through the ModalHost.
 #include <QMessageBox>
 #include <QString>
@@ -9,7 +9,13 @@ class QWidget;
 
 namespace ui {
 
+// A refused click or key, a message: a short sound through the one sound
+// player, whatever the effects option says, so it is heard wherever words are
+// heard. The X bell (which a sound server mostly leaves silent) only while no
+// beep sound is named or its file is missing.
 void beep();
+// Names the beep's sound file, asked at each beep: the sound folder may change.
+void setBeepSound(std::function<QString()> path);
 // Tests count beeps instead of hearing them.
 void setBeepHook(std::function<void()> hook);
 

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 
@@ -119,6 +120,10 @@ void setWindowColour(QWidget* window, const QColor& colour)
     window->setAutoFillBackground(true);
     QPalette pal = window->palette();
     pal.setColor(QPalette::Window, colour);
+    // Greyed captions on it (option buttons, check boxes, labels) stay readable.
+    const QColor greyed = greyedText(colour);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, greyed);
     window->setPalette(pal);
 }
 

@@ -26,7 +26,9 @@ constexpr double SymbolPoints = 11.25;
 const QString RecordSymbol = QStringLiteral("\u25CF"); // a filled circle
 const QString StopSymbol = QStringLiteral("\u25A0");   // a filled square
 const QString PlaySymbol = QStringLiteral("\u25B6");   // a triangle pointing right
-constexpr std::uint32_t Red = 0x000000FF, Blue = 0x00FF0000, Black = 0x00000000;
+// The record symbol: a darker red than pure red, which is hard to see on the
+// light button.
+constexpr std::uint32_t Red = 0x000000B0, Blue = 0x00FF0000, Black = 0x00000000;
 
 const QString FullText = QStringLiteral("The recording has stopped: it can be ten minutes long at most.");
 const QString NoMemoryText = QStringLiteral("The recording has stopped: there is no more memory to keep it in.");

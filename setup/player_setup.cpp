@@ -107,10 +107,7 @@ GetNames::GetNames(QWidget* parent)
 {
     useOwnBorder(this);
     setObjectName(QStringLiteral("GetNames"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, bgr(Grey));
-    setPalette(pal);
+    setWindowColour(this, bgr(Grey));
     setFont(fonts::comic(TextPoints));
     setMouseTracking(true);
     setWindowHeight(FirstHeight);

@@ -11,7 +11,8 @@ namespace audio {
 bool speak(const QString& text, bool american, const QString& outPath);
 
 // One of the effect names "dingdong.wav", "error.wav", "success.wav",
-// "laugh.wav", "uhu.wav", "complete.wav", "click.wav".
+// "laugh.wav", "uhu.wav", "complete.wav", "click.wav", and the program's
+// beep "beep.wav".
 bool writeEffect(const QString& name, const QString& outPath);
 
 // A cheerful loop shorter than 46.1 s for the menu.

@@ -163,6 +163,21 @@ Samples click()
     return s;
 }
 
+Samples beep()
+{
+    // A refusal: one short, plain 880 Hz tone with a little second harmonic,
+    // so it is heard at once and is not taken for any answer's sound.
+    Samples s;
+    Tone t;
+    t.partials = {{1.0, 1.0}, {2.0, 0.25}};
+    t.attack = 0.004;
+    t.decay = 0.5;
+    t.sustain = 0.6;
+    t.release = 0.03;
+    play(s, 0.0, 880.0, 0.14, 0.5, t);
+    return s;
+}
+
 } // namespace
 
 bool makeEffect(const QString& name, Samples& out)
@@ -181,6 +196,8 @@ bool makeEffect(const QString& name, Samples& out)
         out = complete();
     else if (name == QLatin1String("click.wav"))
         out = click();
+    else if (name == QLatin1String("beep.wav"))
+        out = beep();
     else
         return false;
     // The click is a tap, not a tone: keep it quieter than the others.

@@ -1,6 +1,7 @@
 #include "core/ui/sounds.h"
 
 #include "core/shared.h"
+#include "platform/message_box.h"
 #include "platform/sound_player.h"
 
 #include <QFile>
@@ -36,3 +37,8 @@ void PlaySoundFile(const QString& path)
 }
 
 void PlayNamedSound(const QString& name) { PlaySoundFile(shared().SoundsFolder + name); }
+
+void useBeepSound()
+{
+    ui::setBeepSound([] { return shared().SoundsFolder + sounds::Beep; });
+}

@@ -15,6 +15,8 @@ inline const QString Laugh = QStringLiteral("laugh.wav");
 inline const QString Uhu = QStringLiteral("uhu.wav");
 inline const QString Complete = QStringLiteral("complete.wav");
 inline const QString Click = QStringLiteral("click.wav");
+// The program's beep: not an effect, played whatever the effects option says.
+inline const QString Beep = QStringLiteral("beep.wav");
 
 // The effects, in the order above (the music and the stopper excluded).
 inline const QString Effects[] = {DingDong, Error, Success, Laugh, Uhu, Complete, Click};
@@ -27,6 +29,9 @@ QString letter(int code);
 QString ownWord(const QString& ownFileFolder, const QString& topicFolder, int n);
 
 } // namespace sounds
+
+// Makes the program's beep play SoundsFolder + Beep.
+void useBeepSound();
 
 // Plays SoundsFolder + name.
 void PlayNamedSound(const QString& name);

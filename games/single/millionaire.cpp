@@ -332,7 +332,7 @@ void Millionaire::showLadder()
     const int lit = game_.litRung();
     for (int k = 0; k < QuestionCount; ++k) {
         if (k == lit - 1)
-            setColours(Money[k], LightOrange, White);
+            setColours(Money[k], LightOrange, Navy); // white on light orange cannot be read
         else
             setColours(Money[k], Navy, LightOrange);
     }

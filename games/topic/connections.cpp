@@ -58,6 +58,9 @@ int row(int i) { return i / 3; }
 
 // A player's colour on the board: palette colour 9 (light blue) or 12 (light red).
 QColor playerColour(int player) { return qbColor(player * 3 + 6); }
+// A player's name on the panel: blue, or a dark red that can be read where
+// light red cannot.
+QColor nameColour(int player) { return bgr(Verdict::playerColour(player)); }
 
 QString shownWord(int k)
 {
@@ -267,7 +270,7 @@ void Connections::showTurn()
     const int room = tw::px(PanelWidth - PanelMargin - PlayerNameAt.x()) - fm.horizontalAdvance(lead);
     PlayerName->setText(lead + elidedName(game_.nameOf(player), PlayerName->font(), room));
     QPalette pal = PlayerName->palette();
-    pal.setColor(QPalette::WindowText, playerColour(player));
+    pal.setColor(QPalette::WindowText, nameColour(player));
     PlayerName->setPalette(pal);
     tw::resize(PlayerName, tw::fromPx(fm.horizontalAdvance(PlayerName->text()) + 2), tw::fromPx(fm.height()));
     PlayerName->show();

@@ -359,7 +359,8 @@ void Guessing::beginTurn()
     TextBox->hide();
 
     QPalette pal = PlayerName->palette();
-    pal.setColor(QPalette::WindowText, qbColor(s.CurrentPlayer * 3 + 6));
+    // Blue, or a dark red that can be read where light red cannot.
+    pal.setColor(QPalette::WindowText, bgr(Verdict::playerColour(s.CurrentPlayer)));
     PlayerName->setPalette(pal);
     setSizedText(PlayerName, QStringLiteral("Player: "), game_.board().MessageName,
                  PanelWidth - PlayerNamePlace.x() - EdgeRoom);

@@ -142,7 +142,8 @@ void Memory::showPlayerName()
     // A long name is shortened so that the label stays on the panel.
     const QString shown = elidedName(label, PlayerName->font(), tw::px(PanelWidth - 2 * PlayerNameAt.x()));
     PlayerName->setText(shown);
-    setForeColour(PlayerName, qbColor(game_.currentPlayer() * 3 + 6));
+    // Blue, or a dark red that can be read where light red cannot.
+    setForeColour(PlayerName, bgr(Verdict::playerColour(game_.currentPlayer())));
     const QFontMetrics fm(PlayerName->font());
     tw::resize(PlayerName, shown.isEmpty() ? 0 : tw::fromPx(fm.horizontalAdvance(shown)), tw::fromPx(fm.height()));
 }

@@ -21,7 +21,8 @@ using audio::Wav;
 namespace {
 
 const QStringList kEffects = {"dingdong.wav", "error.wav",    "success.wav", "laugh.wav",
-                              "uhu.wav",      "complete.wav", "click.wav"};
+                              "uhu.wav",      "complete.wav", "click.wav",
+                              "beep.wav"};
 
 double seconds(const Wav& w) { return double(w.samples.size()) / w.rate; }
 

@@ -369,7 +369,7 @@ void TstContentData::recordings_data()
         QTest::addRow("%s/effects", dir)
             << dir
             << QStringList{"Music.wav", "dingdong.wav", "error.wav", "success.wav", "laugh.wav", "uhu.wav",
-                           "complete.wav", "click.wav"}
+                           "complete.wav", "click.wav", "beep.wav"}
             << false;
         QStringList letters;
         for (int c = 65; c <= 90; ++c)

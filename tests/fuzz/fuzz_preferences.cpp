@@ -96,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(preferences::write());
     QFile written(path);
     FUZZ_CHECK(written.open(QIODevice::ReadOnly));
-    FUZZ_CHECK(written.readAll() == storeText(a));
+    // The large windows' line follows, only while they are on.
+    FUZZ_CHECK(written.readAll() == storeText(a) + (preferences::largeWindows() ? "LargeWindows=1\n" : ""));
     ReadResult again;
     FUZZ_CHECK(readWith({!a.usEnglish, !a.recorderOpen}, &again) == a);
     FUZZ_CHECK(again == ReadResult::Read);

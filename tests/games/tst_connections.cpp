@@ -50,6 +50,8 @@ std::vector<double> dealing(const Order& pictures, const Order& words, std::init
 
 const QStringList Effects = {"success.wav", "laugh.wav", "complete.wav"};
 const QColor Blue = qbColor(9), Red = qbColor(12);
+// The players' names and result lines: blue, and a dark red that can be read.
+const QColor NameBlue = bgr(0x00FF0000), NameRed = bgr(0x000000A0);
 const QColor TileColour(0x80, 0x40, 0x20), PlayerOneSquare(0, 0, 0xFF), PlayerTwoSquare(0xFF, 0, 0);
 
 // What the game showed while a result box was up.
@@ -144,7 +146,7 @@ private slots:
             QVERIFY(w.WordBox[i]->isVisible());
         }
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Ann"));
-        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), Blue);
+        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), NameBlue);
         QVERIFY(shared().AcceptingInput);
 
         QTest::mouseClick(w.WordBox[2], Qt::LeftButton); // word 6: the picture of cell 6
@@ -167,7 +169,7 @@ private slots:
         QCOMPARE(w.game().cellOwner()[6], PlayerOne);
         QVERIFY(w.WordBox[2]->isHidden()); // used words are hidden unless the options keep them
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Bob"));
-        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), Red);
+        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), NameRed);
         QVERIFY(shared().AcceptingInput);
         QCOMPARE(shared().CurrentPlayer, PlayerTwo);
     }
@@ -263,7 +265,7 @@ private slots:
         QCOMPARE(box.box, QStringLiteral("WinGame"));
         QCOMPARE(box.line1, QString());
         QCOMPARE(box.line2, QStringLiteral("Bob wins that game!"));
-        QCOMPARE(box.colour2, bgr(0x000000FF));
+        QCOMPARE(box.colour2, NameRed);
         QCOMPARE(box.at - claimed, 1000);
         QVERIFY(!box.gameTimerRunning);
         QCOMPARE(box.place, QPoint(tw::fromPx(w.x()) + tw::left(w.Background) + 4920,
@@ -297,7 +299,7 @@ private slots:
 
         click(w.Command1);
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Bob"));
-        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), Red);
+        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), NameRed);
         QVERIFY(shared().AcceptingInput);
     }
 
@@ -523,7 +525,7 @@ private slots:
         Connections& w = open();
         click(w.Command1);
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Computer"));
-        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), Blue);
+        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), NameBlue);
         QVERIFY(!shared().AcceptingInput && w.Timer4->isEnabled());
         VirtualClock::advance(1600 + 1800);
         QCOMPARE(w.game().cellOwner()[0], PlayerOne);
@@ -607,7 +609,7 @@ private slots:
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].line2, winnerLine);
         const bool computerWon = winnerLine.startsWith("Computer");
-        QCOMPARE(boxes.shown[0].colour2, computerWon ? bgr(0x000000FF) : bgr(0x00FF0000));
+        QCOMPARE(boxes.shown[0].colour2, computerWon ? NameRed : NameBlue);
         QCOMPARE(effectsPlayed(), QStringList{computerWon ? "laugh.wav" : "success.wav"});
         expectReady(w);
     }

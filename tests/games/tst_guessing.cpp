@@ -202,7 +202,7 @@ private slots:
         click(w.Command1);
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Ann"));
         QVERIFY(w.PlayerName->isVisible());
-        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), qbColor(9));
+        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), bgr(0x00FF0000));
         QCOMPARE(w.Image1->picture().size(), QuestionMarkSize);
         QCOMPARE(w.TextBox->text(), QStringLiteral("a "));
         QCOMPARE(w.TextBox->cursorPosition(), 2);
@@ -240,7 +240,7 @@ private slots:
         // Enter on "Next": Bob's turn, in red, on the next picture.
         QTest::keyClick(w.focusWidget(), Qt::Key_Return);
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Bob"));
-        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), qbColor(12));
+        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), bgr(0x000000A0)); // a readable red
         QCOMPARE(w.TextBox->text(), QStringLiteral("a "));
         QCOMPARE(w.game().word(), 0);
         QCOMPARE(w.Image1->picture().size(), QuestionMarkSize);
@@ -390,7 +390,7 @@ private slots:
         Guessing& w = open();
         click(w.Command1);
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Computer"));
-        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), qbColor(12));
+        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), bgr(0x000000A0)); // a readable red
         QCOMPARE(int(w.game().board().ComputerGuess), choice);
         QVERIFY(w.AnswerBox->isVisible() && w.TextBox->isHidden());
         QCOMPARE(w.AnswerBox->text(), start);
@@ -503,7 +503,7 @@ private slots:
         // The human names nothing; the computer names every picture, the last
         // one right after the human missed it (the previous turn's word).
         QTest::newRow("the computer wins") << QList<int>{} << picks({1, 3, 5, 7, 0, 4, 8, 6, 2}, 9)
-                                           << "Computer wins that game!" << QColor(0xFF, 0, 0) << "laugh.wav" << "0 9";
+                                           << "Computer wins that game!" << QColor(0xA0, 0, 0) << "laugh.wav" << "0 9";
     }
     void aWholeGameAgainstTheComputer()
     {

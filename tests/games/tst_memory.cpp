@@ -44,7 +44,8 @@ std::vector<double> identityDeal()
 }
 
 const QStringList Effects = {"dingdong.wav", "error.wav", "success.wav", "laugh.wav"};
-const QColor Blue = bgr(0x00FF0000), Red = bgr(0x000000FF);
+// The players' names and result lines: blue, and a dark red that can be read.
+const QColor Blue = bgr(0x00FF0000), Red = bgr(0x000000A0);
 
 // What the game showed while a result box was up.
 struct Look {
@@ -140,7 +141,7 @@ private slots:
         click(w.Command1);
         QCOMPARE(shared().PlayOrder[4], 4);
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Ann"));
-        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), qbColor(9));
+        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), Blue);
         QVERIFY(shared().AcceptingInput);
 
         world->sound.played.clear();
@@ -166,7 +167,7 @@ private slots:
         QCOMPARE(shows(w, 0), QStringLiteral("back"));
         QCOMPARE(shows(w, 1), QStringLiteral("back"));
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Bob"));
-        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), qbColor(12));
+        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), Red);
 
         for (int v = 0; v < 5; ++v) {
             takeTurn(w, v, v + 9);
@@ -320,7 +321,7 @@ private slots:
         Memory& w = open();
         click(w.Command1);
         QCOMPARE(w.PlayerName->text(), label);
-        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), qbColor(colour));
+        QCOMPARE(w.PlayerName->palette().color(QPalette::WindowText), colour == 9 ? Blue : Red);
         const bool computer = label.endsWith(QStringLiteral("Computer"));
         QCOMPARE(shared().AcceptingInput, !computer);
         // The computer turns its first box 500 ms after Start.

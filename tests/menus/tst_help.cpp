@@ -473,7 +473,7 @@ private slots:
         QCOMPARE(help.HyperLabel->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(help.HyperLabel->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(help.HyperLabel, Qt::LeftButton);
-        QCOMPARE(help.HyperLabel->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0));
+        QCOMPARE(help.HyperLabel->palette().color(QPalette::WindowText), QColor(0x70, 0x70, 0)); // a readable olive
         QCOMPARE(help.cursor().shape(), Qt::WaitCursor);
         QCOMPARE(help.HyperLabel->cursor().shape(), Qt::WaitCursor);
         VirtualClock::advance(19);

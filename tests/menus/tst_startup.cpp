@@ -202,6 +202,49 @@ private slots:
         QCOMPARE(shared().RecorderOpen, recorderOpen);
     }
 
+    // Large windows are a third line, there only while on: a store of an
+    // earlier version reads as before, and reads ours the same.
+    void largeWindowsAreAnOptionalThirdLine_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<QByteArray>("writtenBack");
+        const QByteArray two = "UsEnglish=1\nRecorderOpen=0\n";
+        QTest::newRow("an earlier store") << two << false << two;
+        QTest::newRow("on") << two + "LargeWindows=1\n" << true << two + "LargeWindows=1\n";
+        QTest::newRow("off") << two + "LargeWindows=0\n" << false << two;
+        QTest::newRow("damaged") << two + "LargeWindows=huge\n" << false << two;
+        QTest::newRow("on, after a damaged value")
+            << QByteArray("UsEnglish=1\nRecorderOpen=?\nLargeWindows=1\n") << true << two + "LargeWindows=1\n";
+    }
+    void largeWindowsAreAnOptionalThirdLine()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, large);
+        QFETCH(QByteArray, writtenBack);
+        preferences::setLargeWindows(!large);
+        writePreferences(stored);
+        const preferences::ReadResult result = preferences::read();
+        QCOMPARE(preferences::largeWindows(), large);
+        QCOMPARE(result == preferences::ReadResult::Read, !stored.contains('?'));
+        QVERIFY(shared().UsEnglish);
+        QVERIFY(preferences::write());
+        QCOMPARE(storedPreferences(), writtenBack);
+    }
+
+    // The menu's "Large windows" is kept at once, for the next start.
+    void theMenuKeepsLargeWindows()
+    {
+        writePreferences("UsEnglish=1\nRecorderOpen=1\n");
+        QCOMPARE(preferences::read(), preferences::ReadResult::Read);
+        Menu& menu = Windows::get<Menu>();
+        menu.setLargeWindows(true);
+        QCOMPARE(storedPreferences(), QByteArray("UsEnglish=1\nRecorderOpen=1\nLargeWindows=1\n"));
+        menu.setLargeWindows(false);
+        QCOMPARE(storedPreferences(), QByteArray("UsEnglish=1\nRecorderOpen=1\n"));
+        QVERIFY(!preferences::largeWindows());
+    }
+
     void aDamagedStoreAsksNothing()
     {
         writePreferences("garbage");

@@ -4,6 +4,7 @@
 #include "platform/audio_out_player.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/display.h"
 #include "platform/fonts.h"
 #include "platform/hover_labels.h"
 #include "platform/main_window.h"
@@ -112,6 +113,65 @@ private slots:
         QFETCH(QColor, actual);
         QFETCH(QColor, expected);
         QCOMPARE(actual, expected);
+    }
+
+    // Known ratios: the extremes, and a pair measured by hand (pure blue on white).
+    void contrastRatios()
+    {
+        QCOMPARE(contrastRatio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(contrastRatio(Qt::white, Qt::black), 21.0);
+        QCOMPARE(contrastRatio(QColor(0, 192, 192), QColor(0, 192, 192)), 1.0);
+        QVERIFY(qAbs(contrastRatio(QColor(0, 0, 255), Qt::white) - 8.59) < 0.01);
+    }
+
+    // A greyed caption stays mid grey where that can be read, and else moves
+    // away from its back only as far as it must.
+    void greyedCaptions_data()
+    {
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<bool>("midGrey");
+        QTest::newRow("light blue key") << bgr(0x00FF8080) << false;
+        QTest::newRow("teal button") << bgr(0x00C0C000) << false;
+        QTest::newRow("light grey dialog") << bgr(0x00E0E0E0) << false;
+        QTest::newRow("black") << QColor(Qt::black) << true;
+        QTest::newRow("navy") << bgr(0x00800000) << false;
+    }
+    void greyedCaptions()
+    {
+        QFETCH(QColor, back);
+        QFETCH(bool, midGrey);
+        const QColor grey = greyedText(back);
+        QVERIFY(grey.red() == grey.green() && grey.green() == grey.blue());
+        QVERIFY2(contrastRatio(grey, back) >= ReadableContrast, qPrintable(grey.name()));
+        QCOMPARE(grey == QColor(128, 128, 128), midGrey);
+        if (!midGrey) {
+            // One step nearer mid grey would not be readable.
+            const int nearer = grey.red() + (grey.red() < 128 ? 1 : -1);
+            QVERIFY(contrastRatio(QColor(nearer, nearer, nearer), back) < ReadableContrast);
+        }
+    }
+
+    // Large windows: the largest step of 0.05 at which a window and its
+    // frame fit, never smaller than as laid out.
+    void largeWindowsFitTheScreen_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<double>("factor");
+        const QSize menu = tw::size(MainWindow::Width, MainWindow::Height);
+        QTest::newRow("1920 x 1080: the height decides") << QSize(1920, 1080) << 1.45;
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 3.0;
+        QTest::newRow("a tall screen: the width decides") << QSize(1200, 1920) << 1.25;
+        QTest::newRow("smaller than the window") << QSize(800, 600) << 1.0;
+        QTest::newRow("just the window and its frame") << menu + QSize(12, 44) << 1.0;
+        QTest::newRow("twice the window and its frame") << menu * 2 + QSize(12, 44) << 2.0;
+        QTest::newRow("no screen") << QSize() << 1.0;
+    }
+    void largeWindowsFitTheScreen()
+    {
+        QFETCH(QSize, area);
+        QFETCH(double, factor);
+        const QSize menu = tw::size(MainWindow::Width, MainWindow::Height);
+        QCOMPARE(display::fitFactor(area, menu), factor);
     }
 
     void fontsByLayoutName_data()
@@ -631,7 +691,8 @@ private slots:
         QCOMPARE(clicks->size(), 2);
     }
 
-    // A caption in its own colour while enabled; greyed when disabled.
+    // A caption in its own colour while enabled; greyed when disabled, in the
+    // grey it reports (the one that can be read on its back colour).
     void aButtonCaptionInItsForeColour()
     {
         ColourButton button(nullptr, Qt::white);
@@ -652,7 +713,8 @@ private slots:
         QVERIFY(count(Qt::red) > 50);
         button.setEnabled(false);
         QCOMPARE(count(Qt::red), 0);
-        QVERIFY(count(QColor(128, 128, 128)) > 50);
+        QCOMPARE(button.textColor(), greyedText(Qt::white));
+        QVERIFY(count(button.textColor()) > 50);
     }
 
     // A label shows the delay after it was armed, where the window's rule

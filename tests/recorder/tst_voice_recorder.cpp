@@ -91,7 +91,7 @@ private slots:
             QVERIFY(b->font().bold());
         }
         QCOMPARE(r.cmdRecording->text(), Record);
-        QCOMPARE(captionColour(r.cmdRecording), QColor(Qt::red));
+        QCOMPARE(captionColour(r.cmdRecording), QColor(0xB0, 0, 0)); // a red that can be read
         QCOMPARE(r.cmdPlayback->text(), Play);
         QCOMPARE(captionColour(r.cmdPlayback), QColor(Qt::blue));
         QCOMPARE(r.Timer1->interval(), 2000);
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(sim().taken.empty());
         QVERIFY(!r.cmdRecording->isChecked());
         QCOMPARE(r.cmdRecording->text(), Record);
-        QCOMPARE(captionColour(r.cmdRecording), QColor(Qt::red));
+        QCOMPARE(captionColour(r.cmdRecording), QColor(0xB0, 0, 0)); // a red that can be read
         QVERIFY(r.cmdPlayback->isEnabled() && r.cboCaptureDevices->isEnabled());
         QVERIFY(r.Timer1->isEnabled());
         VirtualClock::advance(2000);
