@@ -3,7 +3,9 @@
 #include "app/windows.h"
 #include "core/program_folder.h"
 #include "core/ui/windows.h"
+#include "platform/accessibility.h"
 #include "platform/display.h"
+#include "platform/keyboard.h"
 #include "resources/art.h"
 
 #include <QApplication>
@@ -24,6 +26,8 @@ int main(int argc, char* argv[])
     // The close box of a hidden window must not end the run on its own.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    refuseUnheardKeys();
+    installAccessibleControls();
     app::registerWindows();
     StartRoutine(program_folder::find(QCoreApplication::applicationDirPath()));
     // Every window takes the program's icon; drawn once the menu is up, so it
