@@ -4,6 +4,7 @@
 #include "core/ui/windows.h"
 #include "core/ui/word_media.h"
 #include "games/single/single_word_boxes.h"
+#include "platform/accessibility.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -325,9 +326,14 @@ Jigsaw::Jigsaw(QWidget* parent) : SingleScreen(JigsawLayout, parent)
     PictureBox = new ::PictureBox(Background, bgr(DarkGreen));
     PictureBox->setObjectName(QStringLiteral("PictureBox"));
     tw::place(PictureBox, Puzzle.x(), Puzzle.y(), Puzzle.width(), Puzzle.height());
-    for (int i = 0; i < jigsaw::PieceCount; ++i)
+    // A screen reader learns what a sighted player sees: covered pieces,
+    // never the word of the picture beneath.
+    PictureBox->setAccessibleName(QStringLiteral("Puzzle"));
+    for (int i = 0; i < jigsaw::PieceCount; ++i) {
         Cover[std::size_t(i)] = piecePicture(PictureBox, QStringLiteral("Cover%1").arg(i), art::jigsaw::cover(i),
                                              art::jigsaw::boxes(i).cover);
+        Cover[std::size_t(i)]->setAccessibleName(QStringLiteral("Covered piece"));
+    }
     for (int i = 0; i < jigsaw::PieceCount; ++i) {
         Piece[std::size_t(i)] = piecePicture(PictureBox, QStringLiteral("Piece%1").arg(i), art::jigsaw::outline(i),
                                              art::jigsaw::boxes(i).outline);
@@ -557,6 +563,7 @@ void Jigsaw::TimerEndGame_Timer()
     if (game_.phase() != Phase::Result)
         return;
     MyScore->setText(QString::number(game_.score()));
+    announceChange(MyScore);
     Command2->hide(); // no Stop while the box is up
     showVerdict(Windows::get<WinGame>(), result, QPoint(ResultCentre - WinGame::Width / 2, ResultTop));
     Command2->show();

@@ -1,10 +1,11 @@
 #include "games/topic/guessing.h"
 
 #include "core/shared.h"
-#include "core/ui/sounds.h"
 #include "core/translation.h"
+#include "core/ui/sounds.h"
 #include "core/ui/windows.h"
 #include "core/ui/word_media.h"
+#include "platform/accessibility.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -107,6 +108,7 @@ void setSizedText(QLabel* label, const QString& lead, const QString& name, int r
     const QFontMetrics fm(label->font());
     const int room = tw::px(roomTwips) - fm.horizontalAdvance(lead);
     label->setText(lead + elidedName(name, label->font(), room));
+    announceChange(label);
     tw::resize(label, tw::fromPx(fm.horizontalAdvance(label->text()) + 2), tw::fromPx(fm.height()));
 }
 
@@ -278,6 +280,8 @@ void Guessing::refreshScores()
     const Shared& s = shared();
     ScoreA->setText(QString::number(s.PlayerOneScore));
     ScoreB->setText(QString::number(s.PlayerTwoScore));
+    announceChange(ScoreA);
+    announceChange(ScoreB);
 }
 
 bool Guessing::eventFilter(QObject* watched, QEvent* event)
