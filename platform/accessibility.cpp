@@ -80,10 +80,3 @@ void installAccessibleControls()
     QAccessible::installFactory(controlsFactory);
 }
 
-void announceChange(QWidget* w)
-{
-    if (!w)
-        return;
-    QAccessibleEvent event(w, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}

@@ -8,7 +8,5 @@ class QWidget;
 
 // Once per program, before a screen reader first asks about a window.
 void installAccessibleControls();
-
-// Tells a screen reader that what `w` says has changed (a turn, a score, a
-// verdict), so that it reads it out as a sighted player sees it change.
-void announceChange(QWidget* w);
+// A label's new text reaches a screen reader as a change of its name, which
+// Qt tells by itself; a result box is named by its lines as it comes up.

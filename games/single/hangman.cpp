@@ -5,7 +5,6 @@
 #include "core/ui/windows.h"
 #include "core/ui/word_media.h"
 #include "games/single/single_word_boxes.h"
-#include "platform/accessibility.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -377,11 +376,7 @@ void Hangman::TimerFinal_Timer()
 
 // ---- drawing ----------------------------------------------------------------------
 
-void Hangman::showMask()
-{
-    Label1->setText(hangman::display(game_.maskedWord()));
-    announceChange(Label1);
-}
+void Hangman::showMask() { Label1->setText(hangman::display(game_.maskedWord())); }
 
 void Hangman::showStage()
 {

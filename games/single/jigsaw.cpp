@@ -4,7 +4,6 @@
 #include "core/ui/windows.h"
 #include "core/ui/word_media.h"
 #include "games/single/single_word_boxes.h"
-#include "platform/accessibility.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -563,7 +562,6 @@ void Jigsaw::TimerEndGame_Timer()
     if (game_.phase() != Phase::Result)
         return;
     MyScore->setText(QString::number(game_.score()));
-    announceChange(MyScore);
     Command2->hide(); // no Stop while the box is up
     showVerdict(Windows::get<WinGame>(), result, QPoint(ResultCentre - WinGame::Width / 2, ResultTop));
     Command2->show();

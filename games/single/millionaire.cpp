@@ -4,7 +4,6 @@
 #include "core/translation.h"
 #include "core/ui/windows.h"
 #include "core/ui/word_media.h"
-#include "platform/accessibility.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -248,7 +247,6 @@ void Millionaire::TimerDisplay_Timer()
     }
     const int word = game_.wordInBox(box);
     AnswerBox[box]->setText(shownWord(word));
-    announceChange(AnswerBox[box]);
     media::playWord(word);
     if (game_.acceptingInput()) {
         TimerDisplay->stop();

@@ -5,7 +5,6 @@
 #include "core/ui/word_media.h"
 #include "core/ui/windows.h"
 #include "games/board_focus.h"
-#include "platform/accessibility.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -296,7 +295,6 @@ void Connections::showTurn()
     PlayerName->setPalette(pal);
     tw::resize(PlayerName, tw::fromPx(fm.horizontalAdvance(PlayerName->text()) + 2), tw::fromPx(fm.height()));
     PlayerName->show();
-    announceChange(PlayerName);
     if (game_.state() == State::ComputerThinking)
         Timer4->start();
     publish();

@@ -5,7 +5,6 @@
 #include "core/ui/sounds.h"
 #include "core/ui/windows.h"
 #include "core/ui/word_media.h"
-#include "platform/accessibility.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -108,7 +107,6 @@ void setSizedText(QLabel* label, const QString& lead, const QString& name, int r
     const QFontMetrics fm(label->font());
     const int room = tw::px(roomTwips) - fm.horizontalAdvance(lead);
     label->setText(lead + elidedName(name, label->font(), room));
-    announceChange(label);
     tw::resize(label, tw::fromPx(fm.horizontalAdvance(label->text()) + 2), tw::fromPx(fm.height()));
 }
 
@@ -280,8 +278,6 @@ void Guessing::refreshScores()
     const Shared& s = shared();
     ScoreA->setText(QString::number(s.PlayerOneScore));
     ScoreB->setText(QString::number(s.PlayerTwoScore));
-    announceChange(ScoreA);
-    announceChange(ScoreB);
 }
 
 bool Guessing::eventFilter(QObject* watched, QEvent* event)

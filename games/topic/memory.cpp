@@ -4,7 +4,6 @@
 #include "core/ui/sounds.h"
 #include "core/ui/windows.h"
 #include "core/ui/word_media.h"
-#include "platform/accessibility.h"
 #include "games/board_focus.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -159,7 +158,6 @@ void Memory::showPlayerName()
     // A long name is shortened so that the label stays on the panel.
     const QString shown = elidedName(label, PlayerName->font(), tw::px(PanelWidth - 2 * PlayerNameAt.x()));
     PlayerName->setText(shown);
-    announceChange(PlayerName);
     setForeColour(PlayerName, qbColor(game_.currentPlayer() * 3 + 6));
     const QFontMetrics fm(PlayerName->font());
     tw::resize(PlayerName, shown.isEmpty() ? 0 : tw::fromPx(fm.horizontalAdvance(shown)), tw::fromPx(fm.height()));

@@ -5,7 +5,6 @@
 #include "core/ui/windows.h"
 #include "core/ui/word_media.h"
 #include "menus/options.h"
-#include "platform/accessibility.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -162,8 +161,6 @@ void Snap::refreshScores()
     Played->setText(QString::number(s.PlayedCount));
     ScoreBox[0]->setText(QString::number(s.PlayerOneScore));
     ScoreBox[1]->setText(QString::number(s.PlayerTwoScore));
-    for (QLabel* score : {Played, ScoreBox[0], ScoreBox[1]})
-        announceChange(score);
 }
 
 void Snap::refreshPlayers()

@@ -60,7 +60,6 @@ def noted(event):
         pass
 
 
-pyatspi.Registry.registerEventListener(noted, "object:property-change:accessible-name")
 
 
 def pause(seconds):
@@ -107,6 +106,9 @@ menu = wait_for("no menu window on the accessibility bus", lambda app: frame_nam
 named = wait_for("the menu's buttons are not all named",
                  lambda app: (lambda b: b if all(n in b for n in MENU) else None)(buttons(frame_named(app, "Pindlewick") or app)))
 print("menu: %d buttons by name" % len(MENU))
+# Listened for once the program is on the bus, so that it hears of the listener.
+pyatspi.Registry.registerEventListener(noted, "object:property-change:accessible-name")
+pause(1)
 
 press(named["Millionaire"])
 game = wait_for("the Millionaire window did not come up", lambda app: frame_named(app, "Millionaire"))

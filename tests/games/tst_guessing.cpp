@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QTest>
 
 using guessing::State;
@@ -90,6 +91,7 @@ private slots:
     {
         world = std::make_unique<TestWorld>();
         shown.clear();
+        byKeys = false;
         app.setAsProgramFolder();
         for (const QString& e : Effects)
             app.write("Sounds/" + e, tinyWav());
@@ -575,6 +577,42 @@ private slots:
         expectReady(w);
     }
 
+    // A whole game with the keyboard alone, from the menu's button to the
+    // result box: Tab and Enter on the menu, Enter on Start, each answer
+    // typed and entered, Space on Next, Enter to close the box.
+    void aWholeGameByKeysAlone()
+    {
+        twoPlayers();
+        loadTopic();
+        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        byKeys = true;
+        fixture::menuOpened(); // the title picture gone: keys reach the buttons
+        Menu& menu = Windows::get<Menu>();
+        QVERIFY(tabTo(menu.SelectGame[3]));
+        QVERIFY(pressKey(Qt::Key_Return));
+        VirtualClock::advance(20 + 500);
+        Guessing& w = Windows::get<Guessing>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.focusWidget(), w.Command1); // the keyboard's once the window is active
+        QVERIFY(pressKey(Qt::Key_Return)); // Start
+        for (int steps = 0; shown.isEmpty(); ++steps) {
+            QVERIFY2(steps < 100000, "the game does not end");
+            if (w.game().state() == State::Typing) {
+                const QString& word = Topic[w.game().word()];
+                QVERIFY(typeKeys(word.mid(guessing::article(word).size()).toLower()));
+                QVERIFY(pressKey(Qt::Key_Return));
+            } else if (w.Command10->isVisible()) {
+                QCOMPARE(QApplication::focusWidget(), w.Command10);
+                QVERIFY(pressKey(Qt::Key_Space)); // Next
+            } else {
+                VirtualClock::advance(1);
+            }
+        }
+        QCOMPARE(shown[0].box, QStringLiteral("WinGame"));
+        QCOMPARE(w.ScoreA->text() + " " + w.ScoreB->text(), QStringLiteral("5 4"));
+        expectReady(w);
+    }
+
     // Every built-in word has at most 16 characters: the longest fit the
     // answer boxes at the laid-out size in both forms. An own word too long
     // for the box comes in a smaller font, on one line.
@@ -793,6 +831,7 @@ private:
         QCOMPARE(w.focusWidget(), w.Command1);
     }
     // Notes the box as it comes up, then presses its button.
+    bool byKeys = false; // the result box closed with Enter, not the mouse
     void answer(QWidget* box)
     {
         auto* result = qobject_cast<ResultBox*>(box);
@@ -806,7 +845,10 @@ private:
         s.place = QPoint(tw::left(box), tw::top(box));
         s.gameTimersRunning = gameTimersRunning(w);
         shown << s;
-        click(result->Command1);
+        if (byKeys)
+            QVERIFY(pressKey(Qt::Key_Return));
+        else
+            click(result->Command1);
     }
 
     std::unique_ptr<TestWorld> world;

@@ -21,6 +21,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <algorithm>
 #include <random>
@@ -73,6 +75,7 @@ private slots:
     {
         world = std::make_unique<TestWorld>();
         shown.clear();
+        byKeys = false;
         images.clear();
         whileShown = nullptr;
         app.setAsProgramFolder();
@@ -217,6 +220,57 @@ private slots:
         QCOMPARE(int(shared().PlayerOneScore), 4);
         QCOMPARE(int(shared().PlayerTwoScore), 5);
         QCOMPARE(int(shared().LastWinner), 2);
+    }
+
+    // A whole game with the keyboard alone, from the menu's button to the
+    // result box: Tab and the arrows to a box, Enter or Space to turn it,
+    // Enter to close each message. Keys nothing can take are heard.
+    void aWholeGameByKeysAlone()
+    {
+        twoPlayers();
+        loadTopic(9);
+        Random::setSequence(identityDeal()); // pair v on boxes v and v + 9
+        byKeys = true;
+        fixture::menuOpened(); // the title picture gone: keys reach the buttons
+        Menu& menu = Windows::get<Menu>();
+        QVERIFY(tabTo(menu.SelectGame[1]));
+        QVERIFY(pressKey(Qt::Key_Return));
+        VirtualClock::advance(20 + 500);
+        Memory& w = Windows::get<Memory>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.focusWidget(), w.Command1); // the keyboard's once the window is active
+        QVERIFY(pressKey(Qt::Key_Space)); // Start
+        QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Ann"));
+
+        for (int v = 0; v < 9; ++v) {
+            for (int box : {v, v + 9}) {
+                QVERIFY(arrowTo(w.PictureBox[box]) || tabTo(w.PictureBox[box]));
+                QVERIFY(pressKey(box == v ? Qt::Key_Return : Qt::Key_Space));
+                QCOMPARE(shows(w, box), QStringLiteral("word %1").arg(v));
+                QCOMPARE(w.PictureBox[box]->accessibleName(), QStringLiteral("word %1").arg(v));
+            }
+            VirtualClock::advance(1200 + 20);
+            QCOMPARE(shows(w, v), QStringLiteral("blue"));
+            if (v == 0) {
+                QCOMPARE(shown.last().line1, QStringLiteral("Well Done, Ann!"));
+                QCOMPARE(QApplication::focusWidget(), w.Background);
+                QCOMPARE(world->beeps, 0);
+                pressKey(Qt::Key_Down); // the panel takes no arrows: heard
+                QVERIFY(tabTo(w.PictureBox[0]));
+                pressKey(Qt::Key_Return); // a pair already found: heard
+                QCOMPARE(world->beeps, 2);
+                QCOMPARE(w.PictureBox[0]->accessibleName(), QStringLiteral("Pair found by Ann"));
+                QCOMPARE(w.PictureBox[2]->accessibleName(), QStringLiteral("Face-down box")); // never its word
+                QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w.PictureBox[2]);
+                QVERIFY(box);
+                QCOMPARE(box->role(), QAccessible::Button);
+                QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Face-down box"));
+            }
+        }
+        QCOMPARE(shown.size(), 9);
+        QCOMPARE(shown.last().box, QStringLiteral("WinGame"));
+        QCOMPARE(shown.last().line2, QStringLiteral("Ann wins that game!"));
+        expectReady(w); // closed with Enter; Start has the focus again
     }
 
     // However long the message waits, the missed boxes stay face up until
@@ -719,9 +773,13 @@ private:
         shown << s;
         if (whileShown)
             whileShown();
-        click(result->Command1);
+        if (byKeys)
+            QVERIFY(pressKey(Qt::Key_Return));
+        else
+            click(result->Command1);
     }
 
+    bool byKeys = false; // result boxes closed with Enter, not the mouse
     std::unique_ptr<TestWorld> world;
     FakeAppFolder app;
     QList<Shown> shown;

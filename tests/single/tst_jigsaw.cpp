@@ -107,6 +107,7 @@ private slots:
         app.setAsProgramFolder();
         shown.clear();
         messages.clear();
+        byKeys = false;
         world->respond([this](QWidget* w) { answer(w); });
     }
     void cleanup() { world.reset(); }
@@ -480,6 +481,38 @@ private slots:
         expectIdle(w);
     }
 
+    // A whole game with the keyboard alone, from the menu's button to the
+    // last result box: Tab and Enter on the menu, Enter on Start, each answer
+    // typed and entered, Enter to close each box. A screen reader hears of
+    // covered pieces, never the word beneath.
+    void aWholeGameByKeysAlone()
+    {
+        std::vector<double> draws;
+        for (int q = 0; q < 10; ++q)
+            draws = draws + puzzle(3 + 7 * q, q % 9); // never the same topic twice running
+        Random::setSequence(draws);
+        byKeys = true;
+        fixture::menuOpened(); // the title picture gone: keys reach the buttons
+        Menu& menu = Windows::get<Menu>();
+        QVERIFY(tabTo(menu.SelectGame[6]));
+        QVERIFY(pressKey(Qt::Key_Return));
+        VirtualClock::advance(20);
+        Jigsaw& w = Windows::get<Jigsaw>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.focusWidget(), w.Command1); // the keyboard's once the window is active
+        QVERIFY(pressKey(Qt::Key_Return)); // Start
+        for (int q = 0; q < 10; ++q) {
+            VirtualClock::advance(Slide);
+            QCOMPARE(w.Cover[5]->accessibleName(), QStringLiteral("Covered piece"));
+            QVERIFY(typeKeys(ukWord(3 + 7 * q, q % 9)));
+            QVERIFY(pressKey(Qt::Key_Return));
+            VirtualClock::advance(ToResult);
+            QCOMPARE(shown.size(), q + 1);
+        }
+        QCOMPARE(shown[9].line2, QStringLiteral("You scored 100 points."));
+        expectIdle(w);
+    }
+
     // The points of a puzzle found later: 11 less the answer's number.
     void foundAtALaterAnswer_data()
     {
@@ -764,13 +797,17 @@ private:
         QVERIFY(w.game().acceptingInput());
     }
 
+    bool byKeys = false; // result boxes closed with Enter, not the mouse
     void answer(QWidget* dialog)
     {
         if (auto* box = qobject_cast<WinGame*>(dialog)) {
             Jigsaw& w = Windows::get<Jigsaw>();
             shown.append({box->Label1->text(), box->Label2->text(), QPoint(tw::left(box), tw::top(box)),
                           w.Command2->isVisible(), w.MyScore->text().toInt()});
-            click(box->Command1);
+            if (byKeys)
+                QVERIFY(pressKey(Qt::Key_Return));
+            else
+                click(box->Command1);
         } else if (auto* message = qobject_cast<QMessageBox*>(dialog)) {
             messages << message->text();
             message->button(QMessageBox::Ok)->click();

@@ -21,6 +21,7 @@
 #include "fixtures.h"
 #include "testkit.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -99,6 +100,7 @@ private slots:
         world = std::make_unique<TestWorld>();
         app.setAsProgramFolder();
         shown.clear();
+        byKeys = false;
         messages.clear();
         world->respond([this](QWidget* w) { answer(w); });
     }
@@ -326,6 +328,38 @@ private slots:
         QCOMPARE(shown[0].line1, verdict);
         QCOMPARE(shown[0].line2, message);
         expectIdle(w);
+    }
+
+    // A whole game with the keyboard alone, from the menu's button to the
+    // result box: Tab and Enter on the menu, Enter on Start and Next, keys 1
+    // to 4 for the answers, Enter to close the box.
+    void aWholeGameByKeysAlone()
+    {
+        Random::setSequence(question(1) + question(4) + question(7));
+        byKeys = true;
+        fixture::menuOpened(); // the title picture gone: keys reach the buttons
+        Menu& menu = Windows::get<Menu>();
+        QVERIFY(tabTo(menu.SelectGame[4]));
+        QVERIFY(pressKey(Qt::Key_Return));
+        VirtualClock::advance(20);
+        Millionaire& w = Windows::get<Millionaire>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.focusWidget(), w.Command1); // the keyboard's once the window is active
+        QVERIFY(pressKey(Qt::Key_Return)); // Start
+        for (int q = 0; q < 2; ++q) {
+            VirtualClock::advance(ShowAll);
+            QVERIFY(typeKeys(QStringLiteral("1"))); // box 0: the pictured word
+            VirtualClock::advance(ToReveal + ToScore);
+            QCOMPARE(QApplication::focusWidget(), w.Command9);
+            QVERIFY(pressKey(Qt::Key_Return)); // Next
+        }
+        VirtualClock::advance(ShowAll);
+        QVERIFY(typeKeys(QStringLiteral("3")));
+        VirtualClock::advance(ToReveal + ToScore + ToResult);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].line2.startsWith(QStringLiteral("You've won")), qPrintable(shown[0].line2));
+        expectIdle(w);
+        QCOMPARE(QApplication::focusWidget(), w.Command1);
     }
 
     // ---- one question step by step -------------------------------------------------------
@@ -690,12 +724,16 @@ private:
         VirtualClock::advance(50 + 500);
     }
 
+    bool byKeys = false; // the result box closed with Enter, not the mouse
     void answer(QWidget* w)
     {
         if (auto* box = qobject_cast<WinGame*>(w)) {
             shown.append({box->Label1->text(), box->Label2->text(), QPoint(tw::left(box), tw::top(box)),
                           VirtualClock::now()});
-            click(box->Command1);
+            if (byKeys)
+                QVERIFY(pressKey(Qt::Key_Return));
+            else
+                click(box->Command1);
         } else if (auto* message = qobject_cast<QMessageBox*>(w)) {
             messages << message->text();
             message->button(QMessageBox::Ok)->click();

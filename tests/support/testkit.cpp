@@ -115,9 +115,13 @@ QWidget* keyTarget()
 {
     // The offscreen platform activates a window as it is shown, but not the
     // one beneath when a modal box hides: that one has the keyboard again.
+    // A modal box has the keyboard while it is up, as the window system gives it.
     QWidget* active = QApplication::activeWindow();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible() && active != modal)
+        active = nullptr;
     if (!active || !active->isVisible()) {
-        QWidget* pick = QApplication::activeModalWidget();
+        QWidget* pick = modal && modal->isVisible() ? modal : nullptr;
         if (!pick)
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->isVisible() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup) {
@@ -176,7 +180,8 @@ bool arrowTo(QWidget* target, int limit)
         QWidget* focused = QApplication::focusWidget();
         if (focused == target)
             return true;
-        if (!focused || i == limit)
+        // Arrows move between boxes of the board, not from the buttons to it.
+        if (!focused || i == limit || focused->metaObject() != target->metaObject())
             return false;
         const QPoint d = target->mapTo(window, target->rect().center()) - focused->mapTo(window, focused->rect().center());
         Qt::Key key;

@@ -81,7 +81,8 @@ bool typeKeys(const QString& text);
 // controls never reaches it.
 bool tabTo(QWidget* target);
 // On a board: presses the arrow towards `target` (up or down first, while
-// the rows differ) until it has the focus; false after `limit` keys.
+// the rows differ) until it has the focus; false after `limit` keys, or at
+// once when the focus is on no box of the board's kind.
 bool arrowTo(QWidget* target, int limit = 8);
 
 // A double click with the left button on a shown widget (its centre unless
