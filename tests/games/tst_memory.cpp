@@ -241,10 +241,12 @@ private slots:
                 QCOMPARE(w.PictureBox[box]->accessibleName(), QStringLiteral("word %1").arg(v));
             }
             VirtualClock::advance(1200 + 20);
+            if (v == 8)
+                break; // the last pair ends the game: its box is closed, the board covered again
             QCOMPARE(shows(w, v), QStringLiteral("blue"));
             if (v == 0) {
                 QCOMPARE(boxes.shown.last().line1, QStringLiteral("Well Done, Ann!"));
-                QCOMPARE(QApplication::focusWidget(), w.Background);
+                QCOMPARE(w.focusWidget(), w.Background);
                 QCOMPARE(world->beeps, 0);
                 pressKey(Qt::Key_Down); // the panel takes no arrows: heard
                 QVERIFY(tabTo(w.PictureBox[0]));

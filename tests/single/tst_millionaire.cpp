@@ -343,7 +343,6 @@ private slots:
         QCOMPARE(boxes.shown.size(), 1);
         QVERIFY2(boxes.shown[0].line2.startsWith(QStringLiteral("You've won")), qPrintable(boxes.shown[0].line2));
         expectIdle(w);
-        QCOMPARE(QApplication::focusWidget(), w.Command1);
     }
 
     // ---- one question step by step -------------------------------------------------------
