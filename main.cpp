@@ -4,7 +4,9 @@
 #include "core/preferences.h"
 #include "core/program_folder.h"
 #include "core/ui/windows.h"
+#include "platform/accessibility.h"
 #include "platform/display.h"
+#include "platform/keyboard.h"
 #include "platform/main_window.h"
 #include "platform/twips.h"
 #include "resources/art.h"
@@ -34,6 +36,8 @@ int main(int argc, char* argv[])
     // The close box of a hidden window must not end the run on its own.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    refuseUnheardKeys();
+    installAccessibleControls();
     app::registerWindows();
     StartRoutine(program_folder::find(QCoreApplication::applicationDirPath()));
     // Every window takes the program's icon; drawn once the menu is up, so it

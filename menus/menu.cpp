@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <cmath>
 
@@ -252,10 +253,17 @@ bool Menu::eventFilter(QObject* watched, QEvent* event)
 {
     // A key must not press a button the title picture still covers: the
     // focus starts on "Fastfinger", under the picture.
+    // Tab still moves the focus; any other key is refused aloud, not lost.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* control = qobject_cast<QWidget*>(watched);
-        if (control && control->parentWidget() == Background && coveredByTitle(control))
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return QWidget::eventFilter(watched, event);
+        if (control && control->parentWidget() == Background && coveredByTitle(control)) {
+            if (event->type() == QEvent::KeyPress)
+                ui::beep();
             return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

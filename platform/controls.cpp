@@ -84,6 +84,38 @@ void PictureBox::paintEvent(QPaintEvent* e)
     }
     if (border_)
         drawEdge(p, rect(), Qt::black, Qt::black);
+    if (takesKeys_ && hasFocus())
+        drawFocusFrame(p, rect().adjusted(1, 1, -1, -1));
+}
+
+void PictureBox::setTakesKeys(bool on)
+{
+    takesKeys_ = on;
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* e)
+{
+    if (takesKeys_ && isPressKey(*e)) {
+        e->accept();
+        emit keyClicked();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    if (takesKeys_)
+        update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    if (takesKeys_)
+        update();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e)
@@ -164,6 +196,31 @@ WordLabel::WordLabel(QWidget* parent, const QFont& font) : QLabel(parent)
     setFrameShape(QFrame::Box);
     setAlignment(Qt::AlignCenter);
     setFont(font);
+}
+
+void WordLabel::setTakesKeys(bool on)
+{
+    takesKeys_ = on;
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void WordLabel::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (takesKeys_ && hasFocus()) {
+        QPainter p(this);
+        drawFocusFrame(p, rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void WordLabel::keyPressEvent(QKeyEvent* e)
+{
+    if (takesKeys_ && isPressKey(*e)) {
+        e->accept();
+        emit keyClicked();
+        return;
+    }
+    QLabel::keyPressEvent(e);
 }
 
 void WordLabel::mousePressEvent(QMouseEvent* e)
@@ -249,17 +306,13 @@ void ColourButton::paintEvent(QPaintEvent*)
         }
         p.drawText(face, Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }
-    if (hasFocus()) {
-        QPen dots(Qt::black, 1, Qt::DotLine);
-        p.setPen(dots);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(4, 4, -5, -5));
-    }
+    if (hasFocus())
+        drawFocusFrame(p, r.adjusted(2, 2, -2, -2));
 }
 
 void ColourButton::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && isPressKey(*e)) {
         e->accept();
         click();
         return;
@@ -279,6 +332,21 @@ void drawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& 
         p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
         p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
     }
+}
+
+void drawFocusFrame(QPainter& p, const QRect& r)
+{
+    drawEdge(p, r, Qt::white, Qt::white);
+    drawEdge(p, r.adjusted(1, 1, -1, -1), Qt::black, Qt::black);
+    drawEdge(p, r.adjusted(2, 2, -2, -2), Qt::black, Qt::black);
+    drawEdge(p, r.adjusted(3, 3, -3, -3), Qt::white, Qt::white);
+}
+
+bool isPressKey(const QKeyEvent& e)
+{
+    if (e.isAutoRepeat() || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter || e.key() == Qt::Key_Space;
 }
 
 QString elidedName(const QString& name, const QFont& font, int widthPx)

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
+class QKeyEvent;
 class QPainter;
 
 // A picture box: a back colour and a picture, fitted one of three ways.
@@ -30,15 +31,25 @@ public:
     const QImage& picture() const { return picture_; }
     void setBackColor(const QColor& c);
     QColor backColor() const { return back_; }
+    // A box of a board: Tab and the arrows reach it, Enter and Space press it
+    // (keyClicked), and it shows the focus frame while it has the focus.
+    void setTakesKeys(bool on);
+    bool takesKeys() const { return takesKeys_; }
 
 signals:
     // A left press; a double click is one click, so its second press is not.
     void clicked();
+    // Enter or Space on a box that takes keys. Apart from clicked(): a click
+    // a game refuses may pass in silence, a key it refuses is answered.
+    void keyClicked();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
 private:
     QImage keptPart(const QImage& image) const;
@@ -47,6 +58,7 @@ private:
     QColor back_;
     Fit fit_ = Fit::AsIs;
     bool border_ = false;
+    bool takesKeys_ = false;
 };
 
 // An outline drawn over other controls (a frame flashing round a picture, a
@@ -86,21 +98,28 @@ class WordLabel : public QLabel {
     Q_OBJECT
 public:
     WordLabel(QWidget* parent, const QFont& font);
+    // A word to choose on a board: as PictureBox::setTakesKeys.
+    void setTakesKeys(bool on);
+    bool takesKeys() const { return takesKeys_; }
 
 signals:
     void clicked();
+    void keyClicked(); // as PictureBox::keyClicked
 
 protected:
+    void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
 
 private:
     bool secondPress_ = false; // the press of a double click: its release is no click
+    bool takesKeys_ = false;
 };
 
 // A command button that shows its back colour with a raised edge (sunk while
-// pressed), its caption or picture centred, and a dotted focus mark. Painted
+// pressed), its caption or picture centred, and the focus frame. Painted
 // by hand: style sheets cost start-up time on every window.
 class ColourButton : public QPushButton {
     Q_OBJECT
@@ -131,6 +150,13 @@ private:
 // stroked: a one-pixel pen line falls half outside its pixels on a screen of
 // twice the density, and the edge would show the colour beyond it.
 void drawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight);
+
+// The frame round the control that has the keyboard's focus, inside `r`: a
+// black band with a white line on either side, so that it shows on every
+// back colour and picture of the games.
+void drawFocusFrame(QPainter& p, const QRect& r);
+// True for Enter and Space, pressed once (not held): the keys that click.
+bool isPressKey(const QKeyEvent& e);
 
 // A name (or any text from a user) shortened with an ellipsis, whole glyphs
 // only, so that it takes at most widthPx in the font: the text around it stays

@@ -1,6 +1,7 @@
 #include "platform/main_window.h"
 
 #include "platform/controls.h"
+#include "platform/keyboard.h"
 #include "platform/modal_host.h"
 #include "platform/twips.h"
 #include "platform/window.h"
@@ -30,3 +31,5 @@ void MainWindow::closeEvent(QCloseEvent* e)
     e->ignore(); // the program ends instead, whatever modal window is open
     closing();
 }
+
+bool MainWindow::focusNextPrevChild(bool next) { return focusByLayout(this, next); }

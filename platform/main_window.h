@@ -30,4 +30,7 @@ protected:
     virtual void closing();
     void resizeEvent(QResizeEvent*) override;
     void closeEvent(QCloseEvent*) override;
+    // Tab and Shift+Tab follow the layout, whatever order the controls were
+    // made in and wherever a control has moved.
+    bool focusNextPrevChild(bool next) override;
 };

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QStringList>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -115,6 +116,12 @@ void ResultBox::showOver(const QWidget* window, const QWidget* panel, QPoint off
         tw::move(this, tw::fromPx(window->x()) + tw::left(panel) + offset.x(), top);
     else if (place == Place::TopOnly)
         tw::setTop(this, top);
+    // A screen reader reads the box's name as it comes up: both lines.
+    QStringList lines;
+    for (const QLabel* line : {Label1, Label2})
+        if (!line->text().isEmpty())
+            lines << line->text();
+    setAccessibleName(lines.join(QLatin1Char(' ')));
     ModalHost::exec(this);
 }
 

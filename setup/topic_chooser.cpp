@@ -240,6 +240,8 @@ GetWords::GetWords(QWidget* parent)
         fitCaption(label);
         label->installEventFilter(this);
         FileTitle[i] = label;
+        // The holder has the focus while its entry is chosen: a screen reader names the entry.
+        Picture1[i]->setAccessibleName(label->text());
     }
 
     Command1 = makeButton(this, QStringLiteral("OK"), Teal, ButtonFont);

@@ -325,9 +325,14 @@ Jigsaw::Jigsaw(QWidget* parent) : SingleScreen(JigsawLayout, parent)
     PictureBox = new ::PictureBox(Background, bgr(DarkGreen));
     PictureBox->setObjectName(QStringLiteral("PictureBox"));
     tw::place(PictureBox, Puzzle.x(), Puzzle.y(), Puzzle.width(), Puzzle.height());
-    for (int i = 0; i < jigsaw::PieceCount; ++i)
+    // A screen reader learns what a sighted player sees: covered pieces,
+    // never the word of the picture beneath.
+    PictureBox->setAccessibleName(QStringLiteral("Puzzle"));
+    for (int i = 0; i < jigsaw::PieceCount; ++i) {
         Cover[std::size_t(i)] = piecePicture(PictureBox, QStringLiteral("Cover%1").arg(i), art::jigsaw::cover(i),
                                              art::jigsaw::boxes(i).cover);
+        Cover[std::size_t(i)]->setAccessibleName(QStringLiteral("Covered piece"));
+    }
     for (int i = 0; i < jigsaw::PieceCount; ++i) {
         Piece[std::size_t(i)] = piecePicture(PictureBox, QStringLiteral("Piece%1").arg(i), art::jigsaw::outline(i),
                                              art::jigsaw::boxes(i).outline);

@@ -4,6 +4,7 @@
 #include "core/ui/sounds.h"
 #include "core/ui/word_media.h"
 #include "core/ui/windows.h"
+#include "games/board_focus.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -123,7 +124,22 @@ Connections::Connections(QWidget* parent) : GameScreen(ConnectionsLayout, parent
         tw::place(word, WordLeft[column(i)], WordTop[row(i)], WordWidth, WordHeight);
         word->hide();
         connect(word, &WordLabel::clicked, this, [this, i] { WordBox_Click(i); });
+        // A key the game cannot take now is heard; a click passes in silence.
+        connect(word, &WordLabel::keyClicked, this, [this, i] {
+            if (!WordBox_Click(i))
+                ui::beep();
+        });
+        word->setTakesKeys(true);
         WordBox[i] = word;
+    }
+    {
+        QList<QWidget*> boxes;
+        std::vector<QPoint> places;
+        for (int i = 0; i < Cells; ++i) {
+            boxes << WordBox[i];
+            places.emplace_back(column(i), row(i));
+        }
+        new BoardFocus(this, boxes, places);
     }
 
     PlayerName = new QLabel(Background);
@@ -189,6 +205,7 @@ void Connections::showTiles()
         Image2[i]->hide();
         PictureBox[i]->setBackColor(Qt::white);
         PictureBox[i]->setPicture(tile);
+        PictureBox[i]->setAccessibleName(QStringLiteral("Empty square"));
         PictureBox[i]->show();
     }
 }
@@ -244,6 +261,9 @@ void Connections::startGame()
 void Connections::showCellPicture(int cell)
 {
     const int word = game_.playOrder()[cell];
+    // Every player sees the picture: a screen reader says what it shows.
+    PictureBox[cell]->setAccessibleName(shared().TopicWords[std::size_t(word)]);
+    Image2[cell]->setAccessibleName(shared().TopicWords[std::size_t(word)]);
     if (!shared().OwnFileInUse) {
         const QImage grid = picture::load(media::picturePath(word, QStringLiteral("a.jpg")));
         if (!grid.isNull()) {
@@ -278,10 +298,10 @@ void Connections::showTurn()
         Timer4->start();
 }
 
-void Connections::WordBox_Click(int k)
+bool Connections::WordBox_Click(int k)
 {
     if (!game_.clickWord(k, ComputerClicking))
-        return; // not a human's turn (nor the computer's own click): nothing happens
+        return false; // not a human's turn (nor the computer's own click): nothing happens
     const QColor colour = playerColour(game_.currentPlayer());
     HighLight[k]->setFillColor(colour);
     HighLight[k]->show();
@@ -294,6 +314,7 @@ void Connections::WordBox_Click(int k)
     (unstretched ? TimerFlash : TimerFlash2)->start();
 
     media::playWord(game_.wordOrder()[k]);
+    return true;
 }
 
 void Connections::TimerFlash_Timer(Timer* timer)
@@ -329,6 +350,7 @@ void Connections::claimCell()
     Image2[cell]->hide();
     // The player's colour stays even when the square's picture cannot be loaded.
     PictureBox[cell]->setBackColor(playerColour(owner));
+    PictureBox[cell]->setAccessibleName(QStringLiteral("Square of ") + game_.nameOf(owner));
     PictureBox[cell]->loadPicture(s.PicturesFolder + (owner == PlayerOne ? PlayerOneSquare : PlayerTwoSquare));
     PictureBox[cell]->show();
     if (!game_.wordShown(game_.chosenBox()))

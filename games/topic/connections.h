@@ -40,8 +40,9 @@ public:
     // The game's flow, as the window shows it.
     const connections::Game& game() const { return game_; }
 
-    // A click on word box k (the computer's too, with ComputerClicking).
-    void WordBox_Click(int k);
+    // A click on word box k (the computer's too, with ComputerClicking);
+    // false when refused.
+    bool WordBox_Click(int k);
 
 protected:
     void startGame() override;

@@ -103,14 +103,10 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent)
     Command4 = makeCommand("Command4", QStringLiteral("Change Words"), layout.buttons[3]);
     Command6 = makeCommand("Command6", QStringLiteral("See the Words"), layout.buttons[5]);
     Command9 = makeCommand("Command9", QStringLiteral("Next"), layout.buttons[8]);
-    // Tab goes through the buttons by their numbers, as it always has here.
-    const std::array<QPushButton*, 9> byNumber = {Command1, Command2, Command3, Command4, Command5,
-                                                  Command6, Command7, Command8, Command9};
-    for (int i = 0; i < 9; ++i) {
-        if (i > 0)
-            setTabOrder(byNumber[i - 1], byNumber[i]);
-        byNumber[i]->hide();
-    }
+    // Hidden until the opening shows what the state needs; Tab follows the
+    // layout (MainWindow), not these numbers.
+    for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9})
+        b->hide();
     Again = makeCommand(layout.againName, QStringLiteral("Again"), layout.again);
     Again->setToolTip(QStringLiteral("Again"));
     Again->hide();

@@ -1,8 +1,8 @@
 #include "games/topic/guessing.h"
 
 #include "core/shared.h"
-#include "core/ui/sounds.h"
 #include "core/translation.h"
+#include "core/ui/sounds.h"
 #include "core/ui/windows.h"
 #include "core/ui/word_media.h"
 #include "platform/colours.h"

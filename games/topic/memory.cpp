@@ -4,6 +4,7 @@
 #include "core/ui/sounds.h"
 #include "core/ui/windows.h"
 #include "core/ui/word_media.h"
+#include "games/board_focus.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -65,8 +66,16 @@ Memory::Memory(QWidget* parent) : GameScreen(MemoryLayout, parent), game_(shared
         box->setBorder(true);
         tw::place(box, Columns[Grid[n].x()], Rows[Grid[n].y()], BoxWidth, BoxHeight);
         connect(box, &::PictureBox::clicked, this, [this, n] { PictureBox_Click(n); });
+        connect(box, &::PictureBox::keyClicked, this, [this, n] { PictureBox_Click(n); });
+        box->setTakesKeys(true);
         PictureBox[n] = box;
         showBack(n);
+    }
+    {
+        QList<QWidget*> boxes(PictureBox.begin(), PictureBox.end());
+        // A pair already found is left out of the arrows' way.
+        new BoardFocus(this, boxes, std::vector<QPoint>(std::begin(Grid), std::end(Grid)),
+                       [this](int n) { return game_.board().BoxState[std::size_t(n)] != memory::Matched; });
     }
 
     PlayerName = new QLabel(Background);
@@ -120,6 +129,12 @@ void Memory::startGame()
 
 void Memory::showTile(int n, const QString& file, std::uint32_t fallbackBgr)
 {
+    // Named for a screen reader by what it shows: never the hidden picture.
+    if (file == BackTile)
+        PictureBox[n]->setAccessibleName(QStringLiteral("Face-down box"));
+    else
+        PictureBox[n]->setAccessibleName(QStringLiteral("Pair found by ")
+                                         + (game_.currentPlayer() == 1 ? shared().PlayerOneName : shared().PlayerTwoName));
     PictureBox[n]->setBackColor(bgr(fallbackBgr));
     PictureBox[n]->setPicture(picture::load(shared().PicturesFolder + file));
 }
@@ -133,6 +148,7 @@ void Memory::showFace(int n)
     const QStringList endings = shared().OwnFileInUse ? QStringList{QStringLiteral(".jpg")}
                                                       : QStringList{QStringLiteral("a.jpg"), QStringLiteral(".jpg")};
     PictureBox[n]->setPicture(boardPicture(word, QSize(BoxWidth, BoxHeight), endings));
+    PictureBox[n]->setAccessibleName(shared().TopicWords[std::size_t(word)]);
     media::playWord(word);
 }
 

@@ -2,8 +2,9 @@
 
 #include "core/shared.h"
 #include "core/translation.h"
-#include "core/ui/word_media.h"
 #include "core/ui/windows.h"
+#include "core/ui/word_media.h"
+#include "menus/options.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -12,7 +13,6 @@
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "menus/options.h"
 #include "setup/result_boxes.h"
 
 #include <QApplication>
@@ -295,6 +295,7 @@ void Snap::showCard(Side side, int word)
     WordBox[i]->setText(text);
 
     Image1[i]->setPicture(picture::load(media::picturePath(word)));
+    Image1[i]->setAccessibleName(s.TopicWords[std::size_t(word)]);
 }
 
 void Snap::emptyCards()
@@ -302,6 +303,7 @@ void Snap::emptyCards()
     for (int i = 0; i < 2; ++i) {
         WordBox[i]->clear();
         Image1[i]->setPicture(QImage());
+        Image1[i]->setAccessibleName(QStringLiteral("No card"));
     }
 }
 

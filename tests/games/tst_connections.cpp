@@ -19,6 +19,7 @@
 #include "fixtures.h"
 #include "testkit.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -231,6 +232,57 @@ private slots:
         QVERIFY(near(w.PictureBox[2]->picture().pixelColor(90, 70), PlayerTwoSquare));
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Ann"));
         QCOMPARE(world->beeps, 0);
+    }
+
+    // A whole game with the keyboard alone, from the menu's button to the
+    // result box: Tab to the game and the words, the arrows between words
+    // (over the used ones, which hide), Enter and Space to take one; a key
+    // the board cannot take is heard, not lost.
+    void aWholeGameByKeysAlone()
+    {
+        twoPlayers();
+        loadTopic(9);
+        Random::setSequence(dealing(Straight, Straight)); // word box k names cell k
+        boxes.byKeys = true;
+        fixture::menuOpened(); // the title picture gone: keys reach the buttons
+        Menu& menu = Windows::get<Menu>();
+        QVERIFY(tabTo(menu.SelectGame[2]));
+        QVERIFY(pressKey(Qt::Key_Space));
+        VirtualClock::advance(20 + 500);
+        Connections& w = Windows::get<Connections>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.focusWidget(), w.Command1); // the keyboard's once the window is active
+        QVERIFY(pressKey(Qt::Key_Return)); // Start
+        QCOMPARE(w.game().state(), State::WaitingForMove);
+
+        QVERIFY(tabTo(w.WordBox[0]));
+        QVERIFY(pressKey(Qt::Key_Space)); // Ann: cell 0
+        QCOMPARE(w.game().chosenCell(), 0);
+        pressKey(Qt::Key_Return); // during the flash: refused, and heard
+        QCOMPARE(world->beeps, 1);
+        VirtualClock::advance(1800);
+        QVERIFY(w.WordBox[0]->isHidden());
+        QCOMPARE(QApplication::focusWidget(), w.WordBox[1]); // on to the next word, not back to the top
+
+        // Bob 1, Ann 4, Bob 2, then Ann 8: Ann's diagonal.
+        for (int box : {1, 4, 2}) {
+            QVERIFY(arrowTo(w.WordBox[box]));
+            QVERIFY(pressKey(Qt::Key_Return));
+            QCOMPARE(w.game().chosenCell(), box);
+            VirtualClock::advance(1800);
+        }
+        QCOMPARE(world->beeps, 1);
+        QCOMPARE(QApplication::focusWidget(), w.WordBox[3]);
+        pressKey(Qt::Key_Left); // the left edge: nowhere to go, heard
+        QCOMPARE(world->beeps, 2);
+        QCOMPARE(QApplication::focusWidget(), w.WordBox[3]);
+        QVERIFY(arrowTo(w.WordBox[8]));
+        QVERIFY(pressKey(Qt::Key_Space));
+        VirtualClock::advance(1800);
+        VirtualClock::advance(1000);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].line2, QStringLiteral("Ann wins that game!"));
+        expectReady(w); // closed with Enter; Start has the focus again
     }
 
     // A line made with the ninth move wins. The starter is the loser of the

@@ -164,6 +164,36 @@ private slots:
         QVERIFY(!w.WordBox[1]->text().isEmpty());
     }
 
+    // A whole game with the keyboard alone, from the menu's button to the
+    // result box: Tab and Enter on the menu, Enter on Start, a player's key
+    // on a match, Enter on Continue and on the last box's OK.
+    void aWholeGameByKeysAlone()
+    {
+        twoPlayers();
+        loadTopic(9);
+        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 5, 5, 7}, 9)); // the seventh card matches
+        boxes.byKeys = true;
+        fixture::menuOpened(); // the title picture gone: keys reach the buttons
+        Menu& menu = Windows::get<Menu>();
+        QVERIFY(tabTo(menu.SelectGame[0]));
+        QVERIFY(pressKey(Qt::Key_Return));
+        VirtualClock::advance(50 + 500);
+        Snap& w = Windows::get<Snap>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.focusWidget(), w.Command1); // the keyboard's once the window is active
+        QVERIFY(pressKey(Qt::Key_Return)); // Start
+        VirtualClock::advance(6 * 1500 + 20);
+        QVERIFY(typeKeys(QStringLiteral("a")));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].line2, QStringLiteral("Ann wins!"));
+        for (int deal = 0; boxes.shown.size() < 2; ++deal) {
+            QVERIFY2(deal < 100, "the game does not end");
+            VirtualClock::advance(1500);
+        }
+        QCOMPARE(boxes.shown[1].box, QStringLiteral("WinGame"));
+        expectReady(w);
+    }
+
     void aPlayerAtNoughtLosesNothingMore()
     {
         twoPlayers();

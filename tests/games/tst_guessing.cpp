@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QTest>
 
 using guessing::State;
@@ -561,6 +562,42 @@ private slots:
         QCOMPARE(box.gameTimersRunning, 0);
         QCOMPARE(effectsPlayed().last(), sound);
         QCOMPARE(w.ScoreA->text() + " " + w.ScoreB->text(), scores);
+        expectReady(w);
+    }
+
+    // A whole game with the keyboard alone, from the menu's button to the
+    // result box: Tab and Enter on the menu, Enter on Start, each answer
+    // typed and entered, Space on Next, Enter to close the box.
+    void aWholeGameByKeysAlone()
+    {
+        twoPlayers();
+        loadTopic();
+        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}, 9));
+        boxes.byKeys = true;
+        fixture::menuOpened(); // the title picture gone: keys reach the buttons
+        Menu& menu = Windows::get<Menu>();
+        QVERIFY(tabTo(menu.SelectGame[3]));
+        QVERIFY(pressKey(Qt::Key_Return));
+        VirtualClock::advance(20 + 500);
+        Guessing& w = Windows::get<Guessing>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.focusWidget(), w.Command1); // the keyboard's once the window is active
+        QVERIFY(pressKey(Qt::Key_Return)); // Start
+        for (int steps = 0; boxes.shown.isEmpty(); ++steps) {
+            QVERIFY2(steps < 100000, "the game does not end");
+            if (w.game().state() == State::Typing) {
+                const QString& word = Topic[w.game().word()];
+                QVERIFY(typeKeys(word.mid(guessing::article(word).size()).toLower()));
+                QVERIFY(pressKey(Qt::Key_Return));
+            } else if (w.Command10->isVisible()) {
+                QCOMPARE(QApplication::focusWidget(), w.Command10);
+                QVERIFY(pressKey(Qt::Key_Space)); // Next
+            } else {
+                VirtualClock::advance(1);
+            }
+        }
+        QCOMPARE(boxes.shown[0].box, QStringLiteral("WinGame"));
+        QCOMPARE(w.ScoreA->text() + " " + w.ScoreB->text(), QStringLiteral("5 4"));
         expectReady(w);
     }
 

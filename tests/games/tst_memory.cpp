@@ -22,6 +22,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <algorithm>
 #include <random>
@@ -210,6 +212,59 @@ private slots:
         QCOMPARE(int(shared().PlayerOneScore), 4);
         QCOMPARE(int(shared().PlayerTwoScore), 5);
         QCOMPARE(int(shared().LastWinner), 2);
+    }
+
+    // A whole game with the keyboard alone, from the menu's button to the
+    // result box: Tab and the arrows to a box, Enter or Space to turn it,
+    // Enter to close each message. Keys nothing can take are heard.
+    void aWholeGameByKeysAlone()
+    {
+        twoPlayers();
+        loadTopic(9);
+        Random::setSequence(identityDeal()); // pair v on boxes v and v + 9
+        boxes.byKeys = true;
+        fixture::menuOpened(); // the title picture gone: keys reach the buttons
+        Menu& menu = Windows::get<Menu>();
+        QVERIFY(tabTo(menu.SelectGame[1]));
+        QVERIFY(pressKey(Qt::Key_Return));
+        VirtualClock::advance(20 + 500);
+        Memory& w = Windows::get<Memory>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.focusWidget(), w.Command1); // the keyboard's once the window is active
+        QVERIFY(pressKey(Qt::Key_Space)); // Start
+        QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Ann"));
+
+        for (int v = 0; v < 9; ++v) {
+            for (int box : {v, v + 9}) {
+                QVERIFY(arrowTo(w.PictureBox[box]) || tabTo(w.PictureBox[box]));
+                QVERIFY(pressKey(box == v ? Qt::Key_Return : Qt::Key_Space));
+                QCOMPARE(shows(w, box), QStringLiteral("word %1").arg(v));
+                QCOMPARE(w.PictureBox[box]->accessibleName(), QStringLiteral("word %1").arg(v));
+            }
+            VirtualClock::advance(1200 + 20);
+            if (v == 8)
+                break; // the last pair ends the game: its box is closed, the board covered again
+            QCOMPARE(shows(w, v), QStringLiteral("blue"));
+            if (v == 0) {
+                QCOMPARE(boxes.shown.last().line1, QStringLiteral("Well Done, Ann!"));
+                QCOMPARE(w.focusWidget(), w.Background);
+                QCOMPARE(world->beeps, 0);
+                pressKey(Qt::Key_Down); // the panel takes no arrows: heard
+                QVERIFY(tabTo(w.PictureBox[0]));
+                pressKey(Qt::Key_Return); // a pair already found: heard
+                QCOMPARE(world->beeps, 2);
+                QCOMPARE(w.PictureBox[0]->accessibleName(), QStringLiteral("Pair found by Ann"));
+                QCOMPARE(w.PictureBox[2]->accessibleName(), QStringLiteral("Face-down box")); // never its word
+                QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w.PictureBox[2]);
+                QVERIFY(box);
+                QCOMPARE(box->role(), QAccessible::Button);
+                QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Face-down box"));
+            }
+        }
+        QCOMPARE(boxes.shown.size(), 9);
+        QCOMPARE(boxes.shown.last().box, QStringLiteral("WinGame"));
+        QCOMPARE(boxes.shown.last().line2, QStringLiteral("Ann wins that game!"));
+        expectReady(w); // closed with Enter; Start has the focus again
     }
 
     // However long the message waits, the missed boxes stay face up until

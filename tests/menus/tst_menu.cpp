@@ -8,8 +8,10 @@
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "fixtures.h"
 #include "testkit.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QPushButton>
@@ -227,6 +229,32 @@ private slots:
         QVERIFY(menu.isHidden());
         QCOMPARE(int(fake->window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)), gameStateAfter);
         QVERIFY(QApplication::overrideCursor() == nullptr); // the hourglass is gone again
+    }
+
+    // Tab and Shift+Tab go through the buttons row by row as they stand (not
+    // in the order they were made), round from the last to the first; a key
+    // no button takes is heard.
+    void tabFollowsTheLayout()
+    {
+        fixture::menuOpened();
+        const QStringList rows = {"Fastfinger", "Millionaire", "Three in a Row", "Hangman", "Matchmaker", "Jigsaw",
+                                  "Guess What!", "Notes", "End", "", "Music on / off"}; // "" the flag
+        const auto focused = [] {
+            const auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            return b ? b->text() : QStringLiteral("(none)");
+        };
+        QVERIFY(tabTo(Windows::get<Menu>().SelectGame[0]));
+        QStringList forward{focused()};
+        for (int i = 0; i < rows.size(); ++i) {
+            pressKey(Qt::Key_Tab);
+            forward << focused();
+        }
+        QCOMPARE(forward, rows + QStringList{"Fastfinger"});
+        pressKey(Qt::Key_Backtab);
+        QCOMPARE(focused(), QStringLiteral("Music on / off"));
+        QCOMPARE(world->beeps, 0);
+        pressKey(Qt::Key_X);
+        QCOMPARE(world->beeps, 1);
     }
 
     // The title picture covers the buttons while the menu opens: keys reach

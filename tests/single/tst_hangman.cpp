@@ -420,6 +420,35 @@ private slots:
         expectIdle(w);
     }
 
+    // A whole game with the keyboard alone, from the menu's button to the
+    // result box: Tab and Enter on the menu, Enter on Start, the letters
+    // typed, Enter to close the box. A key that is no letter is heard.
+    void aWholeGameByKeysAlone()
+    {
+        boxes.byKeys = true;
+        fixture::menuOpened(); // the title picture gone: keys reach the buttons
+        Menu& menu = Windows::get<Menu>();
+        QVERIFY(tabTo(menu.SelectGame[5]));
+        QVERIFY(pressKey(Qt::Key_Return));
+        VirtualClock::advance(20);
+        Hangman& w = Windows::get<Hangman>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.focusWidget(), w.Command1); // the keyboard's once the window is active
+        Random::setSequence({pick(Pets, 78), pick(BobsCat, 9)});
+        QVERIFY(pressKey(Qt::Key_Return)); // Start
+        QCOMPARE(w.game().secretWordIndex(), BobsCat);
+        pressKey(Qt::Key_5);
+        QCOMPARE(world->beeps, 1);
+        for (char c : {'b', 'x', 'o', 's', 'c', 'a', 't'}) {
+            QVERIFY(typeKeys(QString(QLatin1Char(c))));
+            VirtualClock::advance(CheckMs);
+        }
+        VirtualClock::advance(2 * EndMs);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].line2, QStringLiteral("You win !"));
+        expectIdle(w);
+    }
+
     // A word with no letter to guess counts as found at Start.
     void aWordWithoutLettersIsFoundAtStart()
     {

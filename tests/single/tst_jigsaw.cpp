@@ -210,7 +210,8 @@ private slots:
         QCOMPARE(tw::top(w.Picture2), 30);
         VirtualClock::advance(Slide - 40);
         QCOMPARE(tw::top(w.Picture2), 3000);
-        // Keys, Enter and the field's own slots change nothing yet.
+        // Keys and Enter are refused aloud, and with the field's own slots
+        // they change nothing yet.
         QVERIFY(!w.TextBox->isEnabled());
         keys(w, "ice");
         press(w, Qt::Key_Return);
@@ -218,7 +219,7 @@ private slots:
         QCOMPARE(w.TextBox->text(), QStringLiteral("??? ?????"));
         QCOMPARE(w.game().tryNumber(), 1);
         QVERIFY(!shared().AcceptingInput);
-        QCOMPARE(world->beeps, 0);
+        QCOMPARE(world->beeps, 4);
 
         VirtualClock::advance(20);
         QCOMPARE(tw::top(w.Picture2), 3030);
@@ -475,6 +476,38 @@ private slots:
         }
         QCOMPARE(boxes.shown[9].line2, QStringLiteral("You scored 100 points."));
         QCOMPARE(effectsPlayed(), QStringList{"success.wav"});
+        expectIdle(w);
+    }
+
+    // A whole game with the keyboard alone, from the menu's button to the
+    // last result box: Tab and Enter on the menu, Enter on Start, each answer
+    // typed and entered, Enter to close each box. A screen reader hears of
+    // covered pieces, never the word beneath.
+    void aWholeGameByKeysAlone()
+    {
+        std::vector<double> draws;
+        for (int q = 0; q < 10; ++q)
+            draws = draws + puzzle(3 + 7 * q, q % 9); // never the same topic twice running
+        Random::setSequence(draws);
+        boxes.byKeys = true;
+        fixture::menuOpened(); // the title picture gone: keys reach the buttons
+        Menu& menu = Windows::get<Menu>();
+        QVERIFY(tabTo(menu.SelectGame[6]));
+        QVERIFY(pressKey(Qt::Key_Return));
+        VirtualClock::advance(20);
+        Jigsaw& w = Windows::get<Jigsaw>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.focusWidget(), w.Command1); // the keyboard's once the window is active
+        QVERIFY(pressKey(Qt::Key_Return)); // Start
+        for (int q = 0; q < 10; ++q) {
+            VirtualClock::advance(Slide);
+            QCOMPARE(w.Cover[5]->accessibleName(), QStringLiteral("Covered piece"));
+            QVERIFY(typeKeys(ukWord(3 + 7 * q, q % 9)));
+            QVERIFY(pressKey(Qt::Key_Return));
+            VirtualClock::advance(ToResult);
+            QCOMPARE(boxes.shown.size(), q + 1);
+        }
+        QCOMPARE(boxes.shown[9].line2, QStringLiteral("You scored 100 points."));
         expectIdle(w);
     }
 

@@ -22,6 +22,7 @@
 #include "fixtures.h"
 #include "testkit.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -310,6 +311,37 @@ private slots:
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].line1, verdict);
         QCOMPARE(boxes.shown[0].line2, message);
+        expectIdle(w);
+    }
+
+    // A whole game with the keyboard alone, from the menu's button to the
+    // result box: Tab and Enter on the menu, Enter on Start and Next, keys 1
+    // to 4 for the answers, Enter to close the box.
+    void aWholeGameByKeysAlone()
+    {
+        Random::setSequence(question(1) + question(4) + question(7));
+        boxes.byKeys = true;
+        fixture::menuOpened(); // the title picture gone: keys reach the buttons
+        Menu& menu = Windows::get<Menu>();
+        QVERIFY(tabTo(menu.SelectGame[4]));
+        QVERIFY(pressKey(Qt::Key_Return));
+        VirtualClock::advance(20);
+        Millionaire& w = Windows::get<Millionaire>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.focusWidget(), w.Command1); // the keyboard's once the window is active
+        QVERIFY(pressKey(Qt::Key_Return)); // Start
+        for (int q = 0; q < 2; ++q) {
+            VirtualClock::advance(ShowAll);
+            QVERIFY(typeKeys(QStringLiteral("1"))); // box 0: the pictured word
+            VirtualClock::advance(ToReveal + ToScore);
+            QCOMPARE(QApplication::focusWidget(), w.Command9);
+            QVERIFY(pressKey(Qt::Key_Return)); // Next
+        }
+        VirtualClock::advance(ShowAll);
+        QVERIFY(typeKeys(QStringLiteral("3")));
+        VirtualClock::advance(ToReveal + ToScore + ToResult);
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY2(boxes.shown[0].line2.startsWith(QStringLiteral("You've won")), qPrintable(boxes.shown[0].line2));
         expectIdle(w);
     }
 

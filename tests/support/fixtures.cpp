@@ -5,6 +5,9 @@
 #include "core/catalogue.h"
 #include "core/shared.h"
 #include "core/word_forms.h"
+#include "core/ui/windows.h"
+#include "menus/menu.h"
+#include "platform/timer.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -127,6 +130,15 @@ void loadedTopic(FakeAppFolder& app, const QString& folder, const QStringList& w
         app.write("Pictures/" + stem + ".jpg", picture(k));
         app.write("Sounds/" + stem + ".wav", tinyWav());
     }
+}
+
+void menuOpened()
+{
+    Menu& menu = Windows::get<Menu>();
+    menu.showAtStart();
+    // The opening step, then the title picture's shrinking (116 ticks of 20 ms).
+    while (menu.Timer1->isEnabled() || menu.Timer2->isEnabled())
+        VirtualClock::advance(20);
 }
 
 } // namespace fixture

@@ -44,6 +44,10 @@ struct AllTopics {
 };
 void writeAllTopics(FakeAppFolder& app, const AllTopics& topics);
 
+// The menu on screen as the program shows it at start, its opening over (the
+// title picture gone), so that keys reach its buttons.
+void menuOpened();
+
 // The players of a topic game: "Ann" and "Bob", or "Ann" against "Computer".
 void twoPlayers();
 void againstTheComputer();

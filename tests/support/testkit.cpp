@@ -3,6 +3,8 @@
 #include "core/shared.h"
 #include "app/windows.h"
 #include "core/ui/windows.h"
+#include "platform/accessibility.h"
+#include "platform/keyboard.h"
 #include "platform/link_opener.h"
 #include "platform/message_box.h"
 #include "platform/modal_host.h"
@@ -42,6 +44,8 @@ TestWorld::TestWorld() : config_(std::make_unique<QTemporaryDir>())
 {
     // Preferences go to a fresh folder of this test only.
     qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
+    refuseUnheardKeys(); // as the program does, before its windows are made
+    installAccessibleControls();
     Windows::destroyAll();
     app::registerWindows();
     shared() = Shared{};
@@ -104,6 +108,7 @@ void ModalAnswers::forget()
     messages.clear();
     others.clear();
     whileShown = nullptr;
+    byKeys = false;
 }
 
 ResultBox* ModalAnswers::resultBoxOrAnswer(QWidget* w)
@@ -129,7 +134,13 @@ void ModalAnswers::pressOn(ResultBox* box)
 {
     if (whileShown)
         whileShown();
-    click(box->Command1);
+    if (byKeys) {
+        // The box has the keyboard while it is up, as the window system gives it.
+        QApplication::setActiveWindow(box);
+        pressKey(Qt::Key_Return);
+    }
+    else
+        click(box->Command1);
 }
 
 FakeAppFolder::FakeAppFolder() = default;
@@ -165,6 +176,91 @@ bool FakeAppFolder::copyFromBuild(const QString& relative)
 void click(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+namespace {
+// Where the keyboard's keys go now: the focused control, else the active window.
+QWidget* keyTarget()
+{
+    // The offscreen platform activates a window as it is shown, but not the
+    // one beneath when a modal box hides: that one has the keyboard again.
+    // A modal box has the keyboard while it is up, as the window system gives it.
+    QWidget* active = QApplication::activeWindow();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible() && active != modal)
+        active = nullptr;
+    if (!active || !active->isVisible()) {
+        QWidget* pick = modal && modal->isVisible() ? modal : nullptr;
+        if (!pick)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup) {
+                    pick = w;
+                    break;
+                }
+        if (pick)
+            QApplication::setActiveWindow(pick);
+    }
+    if (QWidget* focused = QApplication::focusWidget())
+        return focused;
+    return QApplication::activeWindow();
+}
+} // namespace
+
+bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = keyTarget();
+    if (!target) {
+        qWarning("pressKey: no window has the keyboard");
+        return false;
+    }
+    QTest::keyClick(target, key, modifiers);
+    return true;
+}
+
+bool typeKeys(const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* target = keyTarget();
+        if (!target) {
+            qWarning("typeKeys: no window has the keyboard");
+            return false;
+        }
+        QTest::keyClicks(target, QString(c));
+    }
+    return true;
+}
+
+bool tabTo(QWidget* target)
+{
+    for (int i = 0; i < 100; ++i) {
+        if (QApplication::focusWidget() == target)
+            return true;
+        if (!pressKey(Qt::Key_Tab))
+            return false;
+    }
+    qWarning("tabTo: Tab never reaches %s", qPrintable(target->objectName()));
+    return false;
+}
+
+bool arrowTo(QWidget* target, int limit)
+{
+    QWidget* window = target->window();
+    for (int i = 0; i <= limit; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == target)
+            return true;
+        // Arrows move between boxes of the board, not from the buttons to it.
+        if (!focused || i == limit || focused->metaObject() != target->metaObject())
+            return false;
+        const QPoint d = target->mapTo(window, target->rect().center()) - focused->mapTo(window, focused->rect().center());
+        Qt::Key key;
+        if (std::abs(d.y()) > focused->height() / 2)
+            key = d.y() > 0 ? Qt::Key_Down : Qt::Key_Up;
+        else
+            key = d.x() > 0 ? Qt::Key_Right : Qt::Key_Left;
+        pressKey(key);
+    }
+    return false;
 }
 
 void doubleClick(QWidget* widget, QPoint at)

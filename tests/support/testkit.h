@@ -80,6 +80,8 @@ public:
     std::function<void()> whileShown;
     // A test that expects result boxes only: any other window fails it.
     bool onlyResultBoxes = false;
+    // Result boxes closed with Enter, as from the keyboard alone, not clicked.
+    bool byKeys = false;
 
 protected:
     void forget();
@@ -141,6 +143,20 @@ private:
 
 // Clicks a button as a user would (press and release on its centre).
 void click(QAbstractButton* button);
+
+// The keyboard alone: a key (or text) goes to the control that has the focus
+// in the active window, as the keyboard delivers it (key previews, the
+// control, then its panels and the window). False, with a warning, when no
+// window is active.
+bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+bool typeKeys(const QString& text);
+// Presses Tab until `target` has the focus; false when a round of the window's
+// controls never reaches it.
+bool tabTo(QWidget* target);
+// On a board: presses the arrow towards `target` (up or down first, while
+// the rows differ) until it has the focus; false after `limit` keys, or at
+// once when the focus is on no box of the board's kind.
+bool arrowTo(QWidget* target, int limit = 8);
 
 // A double click with the left button on a shown widget (its centre unless
 // `at`), as the window system delivers it: press, release, then a second

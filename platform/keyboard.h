@@ -1,0 +1,22 @@
+#pragma once
+// The keyboard alone: Tab in the order the controls are laid out, and no key
+// lost without a sound.
+#include <QList>
+
+class QWidget;
+
+// The controls Tab reaches in `window` now (shown, enabled, taking Tab), in
+// the order they are laid out: row by row from the top, each row from the
+// left. A control belongs to a row when its top is above the middle of the
+// row's first control.
+QList<QWidget*> layoutOrder(QWidget* window);
+
+// Moves the focus to the next (or previous) control of layoutOrder(window)
+// after the focused one, round from the last to the first; false when there
+// is none to move to.
+bool focusByLayout(QWidget* window, bool next);
+
+// From now on a key that no control of a window took is answered with the
+// refusal beep, not dropped unheard. Once per program, before any window is
+// made, so that every window's own key preview sees a key before this does.
+void refuseUnheardKeys();
