@@ -176,7 +176,7 @@ fi
 if has games; then
   echo
   echo "== memory after 100 whole Matchmaker games through the real window (a new topic each)"
-  "$driver" games "$build/app" 100 2>&1 | sed 's/^/   /'
+  "$driver" games "$build/app" 100 2>&1 | grep -v '^qt\.' | sed 's/^/   /'
   echo "   goal: growth <= 2 MiB"
 fi
 echo
