@@ -15,6 +15,7 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "setup/result_boxes.h"
+#include "draws_script.h"
 #include "fixtures.h"
 #include "testkit.h"
 
@@ -28,8 +29,7 @@ using fixture::againstTheComputer;
 using fixture::twoPlayers;
 
 namespace {
-// The number a draw needs to give value k of nine.
-double pick(int k) { return (k + 0.5) / 9; }
+using testdraws::pick;
 
 constexpr Order Straight{0, 1, 2, 3, 4, 5, 6, 7, 8};
 // Box k shows the word of cell 8 - k.
@@ -40,11 +40,11 @@ std::vector<double> dealing(const Order& pictures, const Order& words, std::init
 {
     std::vector<double> out;
     for (int v : pictures)
-        out.push_back(pick(v));
+        out.push_back(pick(v, 9));
     for (int v : words)
-        out.push_back(pick(v));
+        out.push_back(pick(v, 9));
     for (int v : then)
-        out.push_back(pick(v));
+        out.push_back(pick(v, 9));
     return out;
 }
 
@@ -52,12 +52,8 @@ const QStringList Effects = {"success.wav", "laugh.wav", "complete.wav"};
 const QColor Blue = qbColor(9), Red = qbColor(12);
 const QColor TileColour(0x80, 0x40, 0x20), PlayerOneSquare(0, 0, 0xFF), PlayerTwoSquare(0xFF, 0, 0);
 
-// A result box as it was when it came up.
-struct Shown {
-    QString box, line1, line2;
-    QColor colour;
-    std::int64_t at = 0;
-    QPoint place;
+// What the game showed while a result box was up.
+struct Look {
     bool gameTimerRunning = false;
 };
 
@@ -73,14 +69,20 @@ private slots:
     void init()
     {
         world = std::make_unique<TestWorld>();
-        shown.clear();
+        boxes.clear();
         app.setAsProgramFolder();
         for (const QString& e : Effects)
             app.write("Sounds/" + e, tinyWav());
         app.write("Pictures/santa fe stucco.bmp", pictureFile(256, 256, TileColour, "BMP"));
         app.write("Pictures/blue.jpg", pictureFile(186, 140, PlayerOneSquare));
         app.write("Pictures/red.jpg", pictureFile(186, 140, PlayerTwoSquare));
-        world->respond([this](QWidget* w) { answer(w); });
+        boxes.onlyResultBoxes = true;
+        boxes.look = [](Look& s) {
+            Connections& w = Windows::get<Connections>();
+            for (Timer* t : {w.TimerFlash, w.TimerFlash2, w.Timer4, w.Timer2, w.OpeningTimer, w.Timer3})
+                s.gameTimerRunning = s.gameTimerRunning || t->isEnabled();
+        };
+        boxes.listen(*world);
     }
     void cleanup() { world.reset(); }
 
@@ -253,15 +255,15 @@ private slots:
         QTest::mouseClick(w.WordBox[0], Qt::LeftButton); // after the game: nothing
         QCOMPARE(world->beeps, 0);
         VirtualClock::advance(999);
-        QVERIFY(shown.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
         VirtualClock::advance(1);
 
-        QCOMPARE(shown.size(), 1);
-        const Shown& box = shown[0];
+        QCOMPARE(boxes.shown.size(), 1);
+        const auto& box = boxes.shown[0];
         QCOMPARE(box.box, QStringLiteral("WinGame"));
         QCOMPARE(box.line1, QString());
         QCOMPARE(box.line2, QStringLiteral("Bob wins that game!"));
-        QCOMPARE(box.colour, bgr(0x000000FF));
+        QCOMPARE(box.colour2, bgr(0x000000FF));
         QCOMPARE(box.at - claimed, 1000);
         QVERIFY(!box.gameTimerRunning);
         QCOMPARE(box.place, QPoint(tw::fromPx(w.x()) + tw::left(w.Background) + 4920,
@@ -286,9 +288,9 @@ private slots:
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Ann"));
         playCells(w, {0, 1, 2, 4, 3, 5, 7, 6, 8});
         VirtualClock::advance(1000);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].line2, QStringLiteral("No-one wins that game!"));
-        QCOMPARE(shown[0].colour, windowTextColour());
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].line2, QStringLiteral("No-one wins that game!"));
+        QCOMPARE(boxes.shown[0].colour2, windowTextColour());
         QCOMPARE(effectsPlayed(), QStringList{"complete.wav"});
         QCOMPARE(shared().LastWinner, NoOne);
         expectReady(w);
@@ -380,7 +382,7 @@ private slots:
         QCOMPARE(VirtualClock::running(), 0);
         const int heard = int(world->sound.played.size());
         VirtualClock::advance(10000);
-        QVERIFY(shown.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
         QCOMPARE(int(world->sound.played.size()), heard);
         QCOMPARE(w.game().state(), State::Ready);
     }
@@ -501,8 +503,8 @@ private slots:
         QVERIFY(tw::left(w.PlayerName) + tw::width(w.PlayerName) <= tw::width(w.Background));
         playCells(w, {3, 1, 4, 2});
         VirtualClock::advance(1000);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].line2, QStringLiteral("<u>Zoe wins that game!"));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].line2, QStringLiteral("<u>Zoe wins that game!"));
         QCOMPARE(Windows::get<WinGame>().Label2->textFormat(), Qt::PlainText);
     }
 
@@ -533,9 +535,9 @@ private slots:
         VirtualClock::advance(1600 + 1800);
         QCOMPARE(w.game().cellOwner()[2], PlayerOne);
         VirtualClock::advance(1000);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].line2, QStringLiteral("Computer wins that game!"));
-        QCOMPARE(shown[0].colour, bgr(0x00FF0000));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].line2, QStringLiteral("Computer wins that game!"));
+        QCOMPARE(boxes.shown[0].colour2, bgr(0x00FF0000));
         QCOMPARE(effectsPlayed(), QStringList{"laugh.wav"});
     }
 
@@ -572,7 +574,7 @@ private slots:
         Board before{};
         std::int64_t turnBegan = VirtualClock::now();
         int steps = 0, computerMoves = 0;
-        while (shown.isEmpty()) {
+        while (boxes.shown.isEmpty()) {
             QVERIFY2(++steps < 1000, "the game does not end");
             const Game& g = w.game();
             if (g.state() == State::WaitingForMove) {
@@ -584,7 +586,7 @@ private slots:
             }
             const bool computersTurn = g.state() == State::ComputerThinking;
             VirtualClock::advance(100);
-            if (!shown.isEmpty())
+            if (!boxes.shown.isEmpty())
                 break; // the result has come and gone: the board is cleared
             if (computersTurn && g.state() == State::Flashing) {
                 ++computerMoves;
@@ -602,10 +604,10 @@ private slots:
             before = g.cellOwner();
         }
         QVERIFY(computerMoves >= 2);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].line2, winnerLine);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].line2, winnerLine);
         const bool computerWon = winnerLine.startsWith("Computer");
-        QCOMPARE(shown[0].colour, computerWon ? bgr(0x000000FF) : bgr(0x00FF0000));
+        QCOMPARE(boxes.shown[0].colour2, computerWon ? bgr(0x000000FF) : bgr(0x00FF0000));
         QCOMPARE(effectsPlayed(), QStringList{computerWon ? "laugh.wav" : "success.wav"});
         expectReady(w);
     }
@@ -677,28 +679,9 @@ private:
         QVERIFY(!w.ComputerClicking);
         QCOMPARE(w.focusWidget(), w.Command1); // Enter or Space starts the next game
     }
-    // Notes the box as it comes up, then presses its button.
-    void answer(QWidget* box)
-    {
-        auto* result = qobject_cast<ResultBox*>(box);
-        QVERIFY2(result, qPrintable(box->objectName()));
-        Connections& w = Windows::get<Connections>();
-        Shown s;
-        s.box = box->objectName();
-        s.line1 = result->Label1->text();
-        s.line2 = result->Label2->text();
-        s.colour = foreColour(result->Label2);
-        s.at = VirtualClock::now();
-        s.place = QPoint(tw::left(box), tw::top(box));
-        for (Timer* t : {w.TimerFlash, w.TimerFlash2, w.Timer4, w.Timer2, w.OpeningTimer, w.Timer3})
-            s.gameTimerRunning = s.gameTimerRunning || t->isEnabled();
-        shown << s;
-        click(result->Command1);
-    }
-
     std::unique_ptr<TestWorld> world;
     FakeAppFolder app;
-    QList<Shown> shown;
+    ResultBoxes<Look> boxes;
 };
 
 QTEST_MAIN(ConnectionsTest)

@@ -2,6 +2,7 @@
 // and searches over every reachable position and every game against it.
 #include "core/draws.h"
 #include "games/topic/connections_computer.h"
+#include "draws_script.h"
 
 #include <QTest>
 #include <set>
@@ -9,7 +10,7 @@
 using namespace connections;
 
 namespace {
-double pick(int k) { return (k + 0.5) / 9; }
+using testdraws::pick;
 
 // A board from "1" (player one), "2" (player two) and "." (free), row by row.
 Board board(const char* cells)
@@ -37,7 +38,7 @@ QList<int> choices(const Board& b, int level, int side)
     const ComputerPlayer computer(b, taken(b) + 1, level, side);
     for (int first = 0; first < Cells; ++first) {
         int draws = 0;
-        out.insert(computer.chooseCell([&] { return pick(draws++ == 0 ? first : (draws - 2) % Cells); }));
+        out.insert(computer.chooseCell([&] { return pick(draws++ == 0 ? first : (draws - 2) % Cells, 9); }));
     }
     return QList<int>(out.begin(), out.end());
 }
@@ -179,7 +180,7 @@ private slots:
     void aStuckRandomSourceStillEnds()
     {
         int reads = 0;
-        const Rnd centre = [&] { ++reads; return pick(4); };
+        const Rnd centre = [&] { ++reads; return pick(4, 9); };
         QCOMPARE(ComputerPlayer(Board{}, 1, Expert, PlayerTwo).chooseCell(centre), 0);
         QCOMPARE(reads, draws::MaxDraws);
         reads = 0;
@@ -243,7 +244,9 @@ private slots:
                 for (int level : {Beginner, Intermediate, Expert})
                     for (int side : {PlayerOne, PlayerTwo}) {
                         int draws = 0;
-                        const int cell = ComputerPlayer(b, move, level, side).chooseCell([&] { return pick(draws++ % Cells); });
+                        const int cell = ComputerPlayer(b, move, level, side).chooseCell([&] {
+                            return pick(draws++ % Cells, 9);
+                        });
                         if (cell < 0 || cell >= Cells || b[cell] != Free)
                             QFAIL(qPrintable(QStringLiteral("board %1, move %2, level %3, side %4 gave %5")
                                                  .arg(code).arg(move).arg(level).arg(side).arg(cell)));

@@ -5,6 +5,7 @@
 
 #include "games/topic/connections_computer.h"
 #include "games/topic/topic_rules.h"
+#include "draws_script.h"
 
 #include <QTest>
 #include <algorithm>
@@ -14,24 +15,18 @@
 using namespace connections;
 
 namespace {
-// The number a draw needs to give value k.
-double pick(int k) { return (k + 0.5) / 9; }
-
-// Feeds the given numbers in order, counting how many were read.
-struct Script {
-    std::vector<double> values;
-    std::size_t used = 0;
-    double operator()() { return values.at(used++); }
-};
+using testdraws::Script;
+using testdraws::pick;
+using testdraws::picks;
 
 // Draws that deal pictures and words in these orders.
 Script dealing(const Order& pictures, const Order& words)
 {
     Script s;
     for (int v : pictures)
-        s.values.push_back(pick(v));
+        s.values.push_back(pick(v, 9));
     for (int v : words)
-        s.values.push_back(pick(v));
+        s.values.push_back(pick(v, 9));
     return s;
 }
 
@@ -113,13 +108,13 @@ private slots:
         QCOMPARE(drawUntil(std::ref(edges), [](int v) { return v == 8; }), 8);
         QCOMPARE(drawUntil(std::ref(edges), [](int v) { return v == 0; }), 0);
 
-        Script refusedTwice{{pick(4), pick(4), pick(7)}};
+        Script refusedTwice{{pick(4, 9), pick(4, 9), pick(7, 9)}};
         QCOMPARE(drawUntil(std::ref(refusedTwice), [](int v) { return v != 4; }), 7);
         QCOMPARE(int(refusedTwice.used), 3);
 
         // A source stuck on a refused value ends with the lowest value taken.
         int reads = 0;
-        auto stuck = [&] { ++reads; return pick(4); };
+        auto stuck = [&] { ++reads; return pick(4, 9); };
         QCOMPARE(drawUntil(stuck, [](int v) { return v > 5; }), 6);
         QCOMPARE(reads, draws::MaxDraws);
         QCOMPARE(drawUntil(stuck, [](int) { return false; }), NoCell);
@@ -139,8 +134,7 @@ private slots:
     void anOrderRedrawsRepeatsAndEndsOnAStuckSource()
     {
         // 3, 3 again, 0, then 3 and 0 again before 8, and so on.
-        Script repeats{{pick(3), pick(3), pick(0), pick(3), pick(0), pick(8), pick(1), pick(2), pick(4), pick(5),
-                        pick(6), pick(7)}};
+        Script repeats{picks({3, 3, 0, 3, 0, 8, 1, 2, 4, 5, 6, 7}, 9)};
         QCOMPARE(drawOrder(std::ref(repeats)), (Order{3, 0, 8, 1, 2, 4, 5, 6, 7}));
         QCOMPARE(int(repeats.used), 12);
 
@@ -398,7 +392,7 @@ private slots:
 
         // Expert opens in a corner: box 6 shows the picture of cell 2. The
         // computer's choice changes nothing until its own click on that box.
-        Script corner{{pick(2)}};
+        Script corner{{pick(2, 9)}};
         QCOMPARE(g.computerChoice(Expert, std::ref(corner)), 6);
         QCOMPARE(g.state(), State::ComputerThinking);
         corner.used = 0;

@@ -12,6 +12,7 @@
 #include "platform/twips.h"
 #include "setup/player_setup.h"
 #include "setup/result_boxes.h"
+#include "draws_script.h"
 #include "fixtures.h"
 #include "testkit.h"
 
@@ -23,25 +24,15 @@
 #include <QTest>
 
 namespace {
-// The number a draw needs to give word k.
-double pick(int k) { return (k + 0.5) / 9; }
-std::vector<double> picks(std::initializer_list<int> words)
-{
-    std::vector<double> out;
-    for (int k : words)
-        out.push_back(pick(k));
-    return out;
-}
+using testdraws::pick;
+using testdraws::picks;
 
 const QStringList Effects = {"dingdong.wav", "error.wav", "success.wav", "laugh.wav", "complete.wav"};
 
-// A result box as it was when it came up.
-struct Shown {
-    QString box, line1, line2;
-    std::int64_t at = 0;
+// What the game showed while a result box was up.
+struct Look {
     bool windowEnabled = true;
     bool gameTimerRunning = false;
-    QPoint place;
     QString leftWord, rightWord;
 };
 } // namespace
@@ -52,11 +43,20 @@ private slots:
     void init()
     {
         world = std::make_unique<TestWorld>();
-        shown.clear();
+        boxes.clear();
         app.setAsProgramFolder();
         for (const QString& e : Effects)
             app.write("Sounds/" + e, tinyWav());
-        world->respond([this](QWidget* w) { answer(w); });
+        boxes.onlyResultBoxes = true;
+        boxes.look = [](Look& s) {
+            Snap& w = Windows::get<Snap>();
+            s.windowEnabled = w.isEnabled();
+            for (Timer* t : {w.Timer1, w.Timer4, w.SoundTimer1, w.SoundTimer2, w.OpeningTimer, w.Timer3, w.TimerLabel})
+                s.gameTimerRunning = s.gameTimerRunning || t->isEnabled();
+            s.leftWord = w.WordBox[0]->text();
+            s.rightWord = w.WordBox[1]->text();
+        };
+        boxes.listen(*world);
     }
     void cleanup() { world.reset(); }
 
@@ -64,7 +64,7 @@ private slots:
     {
         twoPlayers();
         loadTopic(9);
-        Random::setSequence(picks({3, 5}));
+        Random::setSequence(picks({3, 5}, 9));
         Snap& w = open();
         QCOMPARE(w.PlayA->text(), QStringLiteral("Ann (A)"));
         QCOMPARE(w.PlayB->text(), QStringLiteral("Bob (L)"));
@@ -123,7 +123,7 @@ private slots:
         // Left 0 2 4 and then 5 (a match) or 6; right 1 3 5. After the point the
         // left draw offers the last left word first, which must be drawn again.
         const int seventh = match ? 5 : 6;
-        Random::setSequence(picks({0, 1, 2, 3, 4, 5, seventh, seventh, 7}));
+        Random::setSequence(picks({0, 1, 2, 3, 4, 5, seventh, seventh, 7}, 9));
         Snap& w = open();
         click(w.Command1);
         VirtualClock::advance(6 * 1500);
@@ -132,8 +132,8 @@ private slots:
         world->sound.played.clear();
 
         press(w, key);
-        QCOMPARE(shown.size(), 1);
-        const Shown& box = shown[0];
+        QCOMPARE(boxes.shown.size(), 1);
+        const auto& box = boxes.shown[0];
         QCOMPARE(box.box, QStringLiteral("WinPoints"));
         QCOMPARE(box.line1, line1);
         QCOMPARE(box.line2, line2);
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(board(w), (QStringList{"", "", "0", QString::number(scoreOne), QString::number(scoreTwo)}));
         QCOMPARE(shared().PlayerOneScore + shared().PlayerTwoScore + shared().PlayedCount, 50);
         press(w, key); // no card since the point: ignored
-        QCOMPARE(shown.size(), 1);
+        QCOMPARE(boxes.shown.size(), 1);
         VirtualClock::advance(99);
         QCOMPARE(w.WordBox[0]->text(), QString());
         VirtualClock::advance(1);
@@ -168,7 +168,7 @@ private slots:
     {
         twoPlayers();
         loadTopic(9);
-        Random::setSequence(picks({0, 1, 2, 3, 4}));
+        Random::setSequence(picks({0, 1, 2, 3, 4}, 9));
         Snap& w = open();
         click(w.Command1); // left: 24, 25, pot 1
         Shared& s = shared();
@@ -184,7 +184,7 @@ private slots:
     {
         twoPlayers();
         loadTopic(9);
-        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}, 9));
         Snap& w = open();
         click(w.Command1);
         for (int deal = 2; deal <= 50; ++deal) {
@@ -195,10 +195,10 @@ private slots:
             QVERIFY(s.PlayerOneScore >= 0 && s.PlayerTwoScore >= 0);
         }
         QCOMPARE(board(w).mid(2), (QStringList{"50", "0", "0"}));
-        QVERIFY(shown.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
         VirtualClock::advance(1500);
-        QCOMPARE(shown.size(), 1);
-        const Shown& box = shown[0];
+        QCOMPARE(boxes.shown.size(), 1);
+        const auto& box = boxes.shown[0];
         QCOMPARE(box.box, QStringLiteral("WinGame"));
         QCOMPARE(box.line1, QStringLiteral("No-one"));
         QCOMPARE(box.line2, QStringLiteral("wins that game!"));
@@ -230,7 +230,7 @@ private slots:
         againstTheComputer();
         loadTopic(9);
         shared().Difficulty = std::int16_t(level);
-        Random::setSequence(picks({4, 4, 0}));
+        Random::setSequence(picks({4, 4, 0}, 9));
         Snap& w = open();
         if (speed) {
             shared().GameSpeed = std::int16_t(speed);
@@ -243,12 +243,12 @@ private slots:
         const std::int64_t matched = VirtualClock::now();
         QVERIFY(w.Timer4->isEnabled());
         VirtualClock::advance(reaction - 1);
-        QVERIFY(shown.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
         VirtualClock::advance(1);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].at - matched, reaction);
-        QCOMPARE(shown[0].line1, QStringLiteral("Correct!"));
-        QCOMPARE(shown[0].line2, QStringLiteral("Computer wins!"));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].at - matched, reaction);
+        QCOMPARE(boxes.shown[0].line1, QStringLiteral("Correct!"));
+        QCOMPARE(boxes.shown[0].line2, QStringLiteral("Computer wins!"));
         QCOMPARE(board(w).mid(2), (QStringList{"0", "24", "26"}));
     }
 
@@ -258,7 +258,7 @@ private slots:
         loadTopic(9);
         shared().Difficulty = 3;
         // Every right card differs from the left card beside it.
-        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}, 9));
         Snap& w = open();
         click(w.Command1);
         for (int deal = 2; deal <= 30; ++deal) {
@@ -266,23 +266,23 @@ private slots:
             QVERIFY(w.WordBox[0]->text() != w.WordBox[1]->text());
             QVERIFY(!w.Timer4->isEnabled());
         }
-        QVERIFY(shown.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
     }
 
     void theQuestionMarkCountsAsTheComputer()
     {
         againstTheComputer();
         loadTopic(9);
-        Random::setSequence(picks({2, 2, 5, 6}));
+        Random::setSequence(picks({2, 2, 5, 6}, 9));
         Snap& w = open();
         click(w.Command1);
         VirtualClock::advance(1500);
         press(w, '?');
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].line1, QStringLiteral("Correct!"));
-        QCOMPARE(shown[0].line2, QStringLiteral("Computer wins!"));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].line1, QStringLiteral("Correct!"));
+        QCOMPARE(boxes.shown[0].line2, QStringLiteral("Computer wins!"));
         VirtualClock::advance(5000); // the computer's own press was called off
-        QCOMPARE(shown.size(), 1);
+        QCOMPARE(boxes.shown.size(), 1);
     }
 
     void pauseShutsOutKeysAndTheComputer_andContinueDealsAtOnce()
@@ -291,7 +291,7 @@ private slots:
         loadTopic(9);
         shared().Difficulty = 3;
         shared().InterfaceLanguage = 2;
-        Random::setSequence(picks({1, 1, 6, 7}));
+        Random::setSequence(picks({1, 1, 6, 7}, 9));
         Snap& w = open();
         click(w.Command1);
         QCOMPARE(w.Command10->toolTip(), QStringLiteral(" Pause "));
@@ -303,7 +303,7 @@ private slots:
         press(w, 'A');
         press(w, '?');
         VirtualClock::advance(10000);
-        QVERIFY(shown.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
         QCOMPARE(w.Played->text(), QStringLiteral("2"));
 
         click(w.Command10); // Continue: a card at once, on the left
@@ -338,7 +338,7 @@ private slots:
         loadTopic(9);
         shared().CapitalLetters = true;
         shared().TopicWordsUpper[2] = QStringLiteral("A VERY LONG WORD HERE"); // 21 characters
-        Random::setSequence(picks({2, 3}));
+        Random::setSequence(picks({2, 3}, 9));
         Snap& w = open();
         click(w.Command1);
         QCOMPARE(w.WordBox[0]->text(), QStringLiteral("A VERY LONG WORD HERE"));
@@ -361,7 +361,7 @@ private slots:
             s.PictureNumbers[k] = s.SoundNumbers[k] = std::int16_t(30 + k);
             app.write(QStringLiteral("mine/pets%1.jpg").arg(30 + k), pictureFile(120, 90, Qt::darkMagenta));
         }
-        Random::setSequence(picks({5}));
+        Random::setSequence(picks({5}, 9));
         Snap& w = open();
         click(w.Command1);
         QCOMPARE(w.Image1[0]->picture().size(), QSize(120, 90));
@@ -451,7 +451,7 @@ private slots:
     {
         twoPlayers();
         loadTopic(9);
-        Random::setSequence(picks({0, 1, 2, 3}));
+        Random::setSequence(picks({0, 1, 2, 3}, 9));
         Snap& w = open();
         click(w.Command1);
         VirtualClock::advance(3000);
@@ -460,7 +460,7 @@ private slots:
         VirtualClock::advance(5000);
         QCOMPARE(w.Played->text(), QStringLiteral("0"));
         press(w, 'A');
-        QVERIFY(shown.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
     }
 
     // One player against the computer to the end. The human presses a match
@@ -490,14 +490,14 @@ private slots:
         // Pairs of equal words: every right card matches the left one.
         std::vector<double> draws;
         for (int k = 0; k < 9; ++k)
-            draws.insert(draws.end(), {pick(k), pick(k)});
+            draws.insert(draws.end(), {pick(k, 9), pick(k, 9)});
         Random::setSequence(draws);
         Snap& w = open();
         click(w.Command1);
 
         std::int64_t matchedAt = -1;
         int steps = 0;
-        while (!(shown.size() && shown.last().box == QLatin1String("WinGame"))) {
+        while (!(boxes.shown.size() && boxes.shown.last().box == QLatin1String("WinGame"))) {
             QVERIFY2(++steps < 400000, "the game does not end");
             VirtualClock::advance(1);
             const Shared& s = shared();
@@ -513,14 +513,14 @@ private slots:
             if (humanMs >= 0 && VirtualClock::now() - matchedAt == humanMs)
                 press(w, 'a');
         }
-        const Shown& end = shown.last();
+        const auto& end = boxes.shown.last();
         QCOMPARE(end.line1, QStringLiteral("Correct!"));
         QCOMPARE(end.line2, winnerLine);
         QVERIFY(!end.windowEnabled);
         // Every point before the last was announced; the last one only ends the game.
-        for (int i = 0; i + 1 < shown.size(); ++i)
-            QCOMPARE(shown[i].box, QStringLiteral("WinPoints"));
-        QCOMPARE(shown.size(), 25); // each match wins two points net of the deal from the winner's side
+        for (int i = 0; i + 1 < boxes.shown.size(); ++i)
+            QCOMPARE(boxes.shown[i].box, QStringLiteral("WinPoints"));
+        QCOMPARE(boxes.shown.size(), 25); // each match wins two points net of the deal from the winner's side
         const QStringList effects = effectsPlayed();
         QCOMPARE(effects.last(), sound);
         QCOMPARE(effects.count("dingdong.wav"), 24);
@@ -591,30 +591,9 @@ private:
         QCOMPARE(w.Timer1->interval(), int(shared().GameSpeed));
         QCOMPARE(w.focusWidget(), w.Command1);
     }
-    // Notes the box as it comes up, then presses its button.
-    void answer(QWidget* box)
-    {
-        auto* result = qobject_cast<ResultBox*>(box);
-        QVERIFY2(result, qPrintable(box->objectName()));
-        Snap& w = Windows::get<Snap>();
-        Shown s;
-        s.box = box->objectName();
-        s.line1 = result->Label1->text();
-        s.line2 = result->Label2->text();
-        s.at = VirtualClock::now();
-        s.windowEnabled = w.isEnabled();
-        for (Timer* t : {w.Timer1, w.Timer4, w.SoundTimer1, w.SoundTimer2, w.OpeningTimer, w.Timer3, w.TimerLabel})
-            s.gameTimerRunning = s.gameTimerRunning || t->isEnabled();
-        s.place = QPoint(tw::left(box), tw::top(box));
-        s.leftWord = w.WordBox[0]->text();
-        s.rightWord = w.WordBox[1]->text();
-        shown << s;
-        click(result->Command1);
-    }
-
     std::unique_ptr<TestWorld> world;
     FakeAppFolder app;
-    QList<Shown> shown;
+    ResultBoxes<Look> boxes;
 };
 
 #include "platform/fonts.h"

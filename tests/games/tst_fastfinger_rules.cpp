@@ -1,6 +1,7 @@
 // Fastfinger's rules without the window: points, the draw, the judge, the
 // computer's reaction time, the word sizes.
 #include "games/topic/fastfinger_rules.h"
+#include "draws_script.h"
 
 #include <QTest>
 #include <random>
@@ -10,14 +11,7 @@ using namespace fastfinger;
 Q_DECLARE_METATYPE(fastfinger::Side)
 Q_DECLARE_METATYPE(fastfinger::Player)
 
-namespace {
-// Feeds the given numbers in order to a draw, counting how many it took.
-struct Script {
-    std::vector<double> values;
-    std::size_t used = 0;
-    double operator()() { return values.at(used++); }
-};
-} // namespace
+using testdraws::Script;
 
 class FastfingerRulesTest : public QObject {
     Q_OBJECT

@@ -17,6 +17,7 @@
 #include "platform/twips.h"
 #include "setup/on_screen_keyboard.h"
 #include "setup/result_boxes.h"
+#include "draws_script.h"
 #include "fixtures.h"
 #include "testkit.h"
 
@@ -33,19 +34,8 @@ using fixture::againstTheComputer;
 using fixture::twoPlayers;
 
 namespace {
-double pick(int k) { return (k + 0.5) / 9; }
-std::vector<double> picks(std::initializer_list<int> words)
-{
-    std::vector<double> out;
-    for (int k : words)
-        out.push_back(pick(k));
-    return out;
-}
-std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using testdraws::pick;
+using testdraws::picks;
 
 // Words 0..8 are played; 9..11 never are.
 const QStringList Topic = {"a cat", "an owl", "a CD", "watching TV", "a T-shirt", "France",
@@ -53,11 +43,8 @@ const QStringList Topic = {"a cat", "an owl", "a CD", "watching TV", "a T-shirt"
 const QStringList Effects = {"click.wav", "dingdong.wav", "uhu.wav", "success.wav", "laugh.wav"};
 const QSize QuestionMarkSize(200, 150), WordPictureSize(250, 180);
 
-// A result box as it came up.
-struct Shown {
-    QString box, line1, line2;
-    QColor colour;
-    QPoint place;
+// What the game showed while a result box was up.
+struct Look {
     int gameTimersRunning = 0;
 };
 
@@ -89,12 +76,14 @@ private slots:
     void init()
     {
         world = std::make_unique<TestWorld>();
-        shown.clear();
+        boxes.clear();
         app.setAsProgramFolder();
         for (const QString& e : Effects)
             app.write("Sounds/" + e, tinyWav());
         app.write("Pictures/question_mark.jpg", pictureFile(QuestionMarkSize.width(), QuestionMarkSize.height(), Qt::gray));
-        world->respond([this](QWidget* w) { answer(w); });
+        boxes.onlyResultBoxes = true;
+        boxes.look = [](Look& s) { s.gameTimersRunning = gameTimersRunning(Windows::get<Guessing>()); };
+        boxes.listen(*world);
     }
     void cleanup() { world.reset(); }
 
@@ -208,7 +197,7 @@ private slots:
     {
         twoPlayers();
         loadTopic();
-        Random::setSequence(picks({2, 0, 1, 3, 4, 5, 6, 7, 8}));
+        Random::setSequence(picks({2, 0, 1, 3, 4, 5, 6, 7, 8}, 9));
         Guessing& w = open();
         click(w.Command1);
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Ann"));
@@ -291,10 +280,10 @@ private slots:
         loadTopic();
         shared().CapitalLetters = capitals;
         shared().ShowKeyboard = onScreen;
-        std::vector<double> order = picks({word});
+        std::vector<double> order = picks({word}, 9);
         for (int k = 0; k < 9; ++k)
             if (k != word)
-                order.push_back(pick(k));
+                order.push_back(pick(k, 9));
         Random::setSequence(order);
         Guessing& w = open();
         click(w.Command1);
@@ -323,7 +312,7 @@ private slots:
         twoPlayers();
         loadTopic();
         shared().ShowKeyboard = true;
-        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}, 9));
         Guessing& w = open();
         click(w.Command1);
         typeOnScreen(w, "ct");
@@ -393,11 +382,11 @@ private slots:
         s.CapitalLetters = capitals;
         s.SoundEffectsOn = effects;
         s.CurrentPlayer = 1; // the computer has the first turn
-        std::vector<double> draws = picks({word});
+        std::vector<double> draws = picks({word}, 9);
         for (int k = 0; k < 9; ++k)
             if (k != word)
-                draws.push_back(pick(k));
-        Random::setSequence(draws + picks({choice}));
+                draws.push_back(pick(k, 9));
+        Random::setSequence(draws + picks({choice}, 9));
         Guessing& w = open();
         click(w.Command1);
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: Computer"));
@@ -454,7 +443,7 @@ private slots:
         againstTheComputer();
         loadTopic();
         shared().CurrentPlayer = 1;
-        Random::setSequence(picks({7, 0, 1, 2, 3, 4, 5, 6, 8}) + picks({7}));
+        Random::setSequence(picks({7, 0, 1, 2, 3, 4, 5, 6, 8}, 9) + picks({7}, 9));
         Guessing& w = open();
         click(w.Command1);
         VirtualClock::advance(1200 + 300);
@@ -486,7 +475,7 @@ private slots:
     {
         twoPlayers();
         loadTopic();
-        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}, 9));
         Guessing& w = open();
         click(w.Command1);
         QTest::keyClick(w.focusWidget(), Qt::Key_Return);
@@ -509,11 +498,11 @@ private slots:
         QTest::addColumn<QString>("scores");
         // The human names 0, 2, 6, 8 at once and 4 the second time; the
         // computer misses 1 once ("an apple") and names 3, 5, 7, then 1.
-        QTest::newRow("the human wins") << QList<int>{0, 2, 6, 8, -4} << picks({6, 3, 5, 7, 1})
+        QTest::newRow("the human wins") << QList<int>{0, 2, 6, 8, -4} << picks({6, 3, 5, 7, 1}, 9)
                                         << "Ann wins that game!" << QColor(0, 0, 0xFF) << "success.wav" << "5 4";
         // The human names nothing; the computer names every picture, the last
         // one right after the human missed it (the previous turn's word).
-        QTest::newRow("the computer wins") << QList<int>{} << picks({1, 3, 5, 7, 0, 4, 8, 6, 2})
+        QTest::newRow("the computer wins") << QList<int>{} << picks({1, 3, 5, 7, 0, 4, 8, 6, 2}, 9)
                                            << "Computer wins that game!" << QColor(0xFF, 0, 0) << "laugh.wav" << "0 9";
     }
     void aWholeGameAgainstTheComputer()
@@ -527,14 +516,14 @@ private slots:
         againstTheComputer();
         loadTopic();
         shared().ShowKeyboard = true;
-        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}) + choices);
+        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}, 9) + choices);
         Guessing& w = open();
         const int boxLeft = tw::left(&Windows::get<WinGame>());
         click(w.Command1);
 
         QList<int> seen; // pictures the human was shown, in order
         int humanTurns = 0;
-        for (int steps = 0; shown.isEmpty(); ++steps) {
+        for (int steps = 0; boxes.shown.isEmpty(); ++steps) {
             QVERIFY2(steps < 200000, "the game does not end");
             QVERIFY(gameTimersRunning(w) <= 1);
             if (w.game().state() == State::Typing) {
@@ -562,12 +551,12 @@ private slots:
             }
             VirtualClock::advance(1);
         }
-        QCOMPARE(shown.size(), 1);
-        const Shown& box = shown[0];
+        QCOMPARE(boxes.shown.size(), 1);
+        const auto& box = boxes.shown[0];
         QCOMPARE(box.box, QStringLiteral("WinGame"));
         QCOMPARE(box.line1, QString());
         QCOMPARE(box.line2, line2);
-        QCOMPARE(box.colour, colour);
+        QCOMPARE(box.colour2, colour);
         QCOMPARE(box.place, QPoint(boxLeft, tw::fromPx(w.y()) + tw::top(w.Background) + 4900));
         QCOMPARE(box.gameTimersRunning, 0);
         QCOMPARE(effectsPlayed().last(), sound);
@@ -604,7 +593,7 @@ private slots:
         s.TwoPlayers = true;
         s.PlayerOneName = "Computer"; // the program plays both sides
         s.PlayerTwoName = "Computer";
-        Random::setSequence(picks({1, 0, 2, 3, 4, 5, 6, 7, 8}) + picks({1}));
+        Random::setSequence(picks({1, 0, 2, 3, 4, 5, 6, 7, 8}, 9) + picks({1}, 9));
         Guessing& w = open();
         click(w.Command1);
         const QString shown = capitals ? wordforms::capital(word) : word;
@@ -617,7 +606,7 @@ private slots:
         // A human's box takes the same font for the same word.
         s.PlayerOneName = "Ann";
         s.CurrentPlayer = 2;
-        Random::setSequence(picks({1, 0, 2, 3, 4, 5, 6, 7, 8}));
+        Random::setSequence(picks({1, 0, 2, 3, 4, 5, 6, 7, 8}, 9));
         click(w.Command2);
         click(w.Command1);
         QCOMPARE(w.game().word(), 1);
@@ -635,7 +624,7 @@ private slots:
         s.PlayerOneName = QString(25, QLatin1Char('W'));
         s.PlayerTwoName = QStringLiteral("<b>Bob</b>");
         loadTopic();
-        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}, 9));
         Guessing& w = open();
         QVERIFY(w.PlayA->text().endsWith(QChar(0x2026)));
         QCOMPARE(w.PlayB->text(), QStringLiteral("<b>Bob</b>"));
@@ -695,7 +684,7 @@ private slots:
         loadTopic();
         QFile::remove(app.path() + "Pictures/question_mark.jpg");
         QFile::remove(app.path() + "Pictures/Toys/Toys0.jpg");
-        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}, 9));
         Guessing& w = open();
         click(w.Command1);
         const QImage hidden = w.Image1->picture();
@@ -722,7 +711,7 @@ private slots:
         twoPlayers();
         loadTopic();
         shared().InterfaceLanguage = std::int16_t(language);
-        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        Random::setSequence(picks({0, 1, 2, 3, 4, 5, 6, 7, 8}, 9));
         Guessing& w = open();
         QCOMPARE(w.Command10->toolTip(), tooltip);
         click(w.Command1);
@@ -792,26 +781,9 @@ private:
         QCOMPARE(w.game().state(), State::Ready);
         QCOMPARE(w.focusWidget(), w.Command1);
     }
-    // Notes the box as it comes up, then presses its button.
-    void answer(QWidget* box)
-    {
-        auto* result = qobject_cast<ResultBox*>(box);
-        QVERIFY2(result, qPrintable(box->objectName()));
-        Guessing& w = Windows::get<Guessing>();
-        Shown s;
-        s.box = box->objectName();
-        s.line1 = result->Label1->text();
-        s.line2 = result->Label2->text();
-        s.colour = foreColour(result->Label2);
-        s.place = QPoint(tw::left(box), tw::top(box));
-        s.gameTimersRunning = gameTimersRunning(w);
-        shown << s;
-        click(result->Command1);
-    }
-
     std::unique_ptr<TestWorld> world;
     FakeAppFolder app;
-    QList<Shown> shown;
+    ResultBoxes<Look> boxes;
 };
 
 QTEST_MAIN(GuessingTest)

@@ -3,6 +3,7 @@
 // end of a game, and the computer's choice and typing.
 #include "core/word_forms.h"
 #include "games/topic/guessing_rules.h"
+#include "draws_script.h"
 
 #include <QTest>
 #include <random>
@@ -12,31 +13,10 @@ using namespace guessing;
 Q_DECLARE_METATYPE(guessing::KeyResult)
 
 namespace {
-// Feeds the given numbers in order, counting how many were taken.
-struct Script {
-    std::vector<double> values;
-    std::size_t used = 0;
-    double operator()() { return values.at(used++); }
-};
+using testdraws::Script;
+using testdraws::picks;
 
-// The number a draw needs to give word k.
-double pick(int k) { return (k + 0.5) / WordsInPlay; }
-
-std::vector<double> picks(std::initializer_list<int> words)
-{
-    std::vector<double> out;
-    for (int k : words)
-        out.push_back(pick(k));
-    return out;
-}
-
-std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-const std::vector<double> InTopicOrder = picks({0, 1, 2, 3, 4, 5, 6, 7, 8});
+const std::vector<double> InTopicOrder = picks({0, 1, 2, 3, 4, 5, 6, 7, 8}, WordsInPlay);
 
 // Words 0..8, then three the game never uses.
 const QStringList Topic = {"a cat", "an owl", "a CD",     "watching TV", "a T-shirt", "France",
@@ -109,7 +89,8 @@ private slots:
         QTest::addColumn<QChar>("goesIn");
         QTest::newRow("France, first letter") << "France" << 0 << false << QChar('f') << QChar('F');
         QTest::newRow("France, shifted first letter") << "France" << 0 << false << QChar('F') << QChar('F');
-        QTest::newRow("France, a capital where the word is small") << "France" << 1 << false << QChar('R') << QChar('r');
+        QTest::newRow("France, a capital where the word is small")
+            << "France" << 1 << false << QChar('R') << QChar('r');
         QTest::newRow("a T-shirt, after the article") << "a T-shirt" << 2 << false << QChar('t') << QChar('T');
         QTest::newRow("a T-shirt, the article lowered") << "a T-shirt" << 0 << false << QChar('A') << QChar('a');
         QTest::newRow("a T-shirt, after the hyphen") << "a T-shirt" << 4 << false << QChar('S') << QChar('s');
@@ -254,7 +235,7 @@ private slots:
 
     void theShuffleRedrawsRepeats()
     {
-        Script script{picks({8, 8, 7, 8, 6, 5, 5, 4, 3, 2, 1, 1, 0})};
+        Script script{picks({8, 8, 7, 8, 6, 5, 5, 4, 3, 2, 1, 1, 0}, WordsInPlay)};
         const Order order = drawOrder(std::ref(script));
         for (int i = 0; i < WordsInPlay; ++i)
             QCOMPARE(order[i], 8 - i);
@@ -364,7 +345,7 @@ private slots:
         s.PlayerTwoName = "Computer";
         loadTopic(s);
         s.CurrentPlayer = 1;
-        Script script{InTopicOrder + picks({0})};
+        Script script{InTopicOrder + picks({0}, WordsInPlay)};
         Game g(s, std::ref(script));
         g.start();
         QVERIFY(g.computersTurn());
@@ -387,19 +368,24 @@ private slots:
         const QList<int> none;
         QTest::newRow("Expert: the third showing is named right")
             << 0 << 3 << none << 2 << -1 << 0 << std::vector<double>{} << 0;
-        QTest::newRow("Expert: the second showing is a guess") << 0 << 3 << none << 1 << -1 << 0 << picks({2}) << 2;
-        QTest::newRow("Intermediate guesses however often shown") << 0 << 2 << none << 5 << -1 << 0 << picks({4}) << 4;
+        QTest::newRow("Expert: the second showing is a guess")
+            << 0 << 3 << none << 1 << -1 << 0 << picks({2}, WordsInPlay) << 2;
+        QTest::newRow("Intermediate guesses however often shown")
+            << 0 << 2 << none << 5 << -1 << 0 << picks({4}, WordsInPlay) << 4;
         QTest::newRow("only words with the same article")
-            << 1 << 1 << none << 0 << -1 << 0 << picks({0, 3, 5, 6}) << 6;
-        QTest::newRow("the right word qualifies") << 1 << 1 << none << 0 << -1 << 0 << picks({2, 1}) << 1;
-        QTest::newRow("no article: any word") << 3 << 1 << none << 0 << -1 << 0 << picks({0}) << 0;
-        QTest::newRow("Beginner may answer a solved word") << 0 << 1 << QList<int>{2} << 0 << -1 << 1 << picks({2}) << 2;
+            << 1 << 1 << none << 0 << -1 << 0 << picks({0, 3, 5, 6}, WordsInPlay) << 6;
+        QTest::newRow("the right word qualifies") << 1 << 1 << none << 0 << -1 << 0 << picks({2, 1}, WordsInPlay) << 1;
+        QTest::newRow("no article: any word") << 3 << 1 << none << 0 << -1 << 0 << picks({0}, WordsInPlay) << 0;
+        QTest::newRow("Beginner may answer a solved word")
+            << 0 << 1 << QList<int>{2} << 0 << -1 << 1 << picks({2}, WordsInPlay) << 2;
         QTest::newRow("Intermediate never a solved word")
-            << 0 << 2 << QList<int>{2} << 0 << -1 << 1 << picks({2, 7}) << 7;
-        QTest::newRow("Expert never a solved word") << 0 << 3 << QList<int>{4} << 0 << -1 << 1 << picks({4, 0}) << 0;
-        QTest::newRow("never the previous turn's word") << 0 << 1 << none << 0 << 2 << 3 << picks({2, 4}) << 4;
+            << 0 << 2 << QList<int>{2} << 0 << -1 << 1 << picks({2, 7}, WordsInPlay) << 7;
+        QTest::newRow("Expert never a solved word")
+            << 0 << 3 << QList<int>{4} << 0 << -1 << 1 << picks({4, 0}, WordsInPlay) << 0;
+        QTest::newRow("never the previous turn's word")
+            << 0 << 1 << none << 0 << 2 << 3 << picks({2, 4}, WordsInPlay) << 4;
         QTest::newRow("the previous word when it is the last picture")
-            << 0 << 2 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << 0 << 0 << 8 << picks({0}) << 0;
+            << 0 << 2 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << 0 << 0 << 8 << picks({0}, WordsInPlay) << 0;
     }
     void theComputersChoice()
     {
@@ -450,9 +436,10 @@ private slots:
         QTest::addColumn<std::vector<double>>("draws"); // the order, then the choice
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
-        QTest::newRow("a wrong guess") << false << InTopicOrder + picks({7}) << "a Band-Aid" << false;
+        QTest::newRow("a wrong guess") << false << InTopicOrder + picks({7}, WordsInPlay) << "a Band-Aid" << false;
         QTest::newRow("in capitals, with a space")
-            << true << picks({3, 0, 1, 2, 4, 5, 6, 7, 8}) + picks({3}) << "WATCHING TV" << true;
+            << true << picks({3, 0, 1, 2, 4, 5, 6, 7, 8}, WordsInPlay) + picks({3}, WordsInPlay) << "WATCHING TV"
+            << true;
     }
     void theComputerTypes()
     {
@@ -505,7 +492,7 @@ private slots:
         onePlayer(s);
         loadTopic(s);
         s.CurrentPlayer = 1;
-        Script script{InTopicOrder + picks({0}) + InTopicOrder + picks({2})};
+        Script script{InTopicOrder + picks({0}, WordsInPlay) + InTopicOrder + picks({2}, WordsInPlay)};
         Game g(s, std::ref(script));
         g.start();
         g.typeTick();
@@ -589,7 +576,7 @@ private slots:
         twoPlayers(s);
         loadTopic(s, {"a cat", "", "a CD", "watching TV", "a T-shirt", "France", "an apple", "a Band-Aid", "PE"});
         s.CurrentPlayer = 2;
-        Script script{picks({1, 0, 2, 3, 4, 5, 6, 7, 8})};
+        Script script{picks({1, 0, 2, 3, 4, 5, 6, 7, 8}, WordsInPlay)};
         Game g(s, std::ref(script));
         g.start();
         QCOMPARE(g.word(), 1);
@@ -606,7 +593,7 @@ private slots:
         s.PlayerTwoName = "Computer";
         g.stop();
         s.CurrentPlayer = 1;
-        script = Script{picks({1, 0, 2, 3, 4, 5, 6, 7, 8}) + picks({1})};
+        script = Script{picks({1, 0, 2, 3, 4, 5, 6, 7, 8}, WordsInPlay) + picks({1}, WordsInPlay)};
         g.start();
         QCOMPARE(g.state(), State::ComputerTyping);
         QCOMPARE(int(g.board().ComputerGuess), 1);

@@ -14,6 +14,7 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "setup/result_boxes.h"
+#include "draws_script.h"
 #include "fixtures.h"
 #include "testkit.h"
 
@@ -31,39 +32,25 @@ using fixture::againstTheComputer;
 using fixture::twoPlayers;
 
 namespace {
-// The number a draw needs to give box (or card value) k.
-double pick(int k) { return (k + 0.5) / memory::BoxCount; }
+using testdraws::pick;
 
 // Draws that deal box i the value i: pair v lies on boxes v and v + 9.
 std::vector<double> identityDeal()
 {
     std::vector<double> out;
     for (int i = 0; i < memory::BoxCount; ++i)
-        out.push_back(pick(i));
+        out.push_back(pick(i, memory::BoxCount));
     return out;
 }
 
 const QStringList Effects = {"dingdong.wav", "error.wav", "success.wav", "laugh.wav"};
 const QColor Blue = bgr(0x00FF0000), Red = bgr(0x000000FF);
 
-// A result box as it came up.
-struct Shown {
-    QString box, line1, line2;
-    QColor colour1, colour2;
-    std::int64_t at = 0;
-    QPoint place;
+// What the game showed while a result box was up.
+struct Look {
     bool gameTimerRunning = false;
-    bool linesInside = true; // each line on one line, whole inside the box
-    QStringList board;       // what each box showed meanwhile
+    QStringList board; // what each box showed
 };
-
-// A line of a result box lies whole inside the box, on one line.
-bool lineInside(const ResultBox* box, const QLabel* line)
-{
-    const int text = line->fontMetrics().horizontalAdvance(line->text());
-    const int left = line->alignment() & Qt::AlignHCenter ? line->x() + (line->width() - text) / 2 : line->x();
-    return left >= 0 && left + text <= box->width() && line->fontMetrics().lineSpacing() <= line->height();
-}
 } // namespace
 
 class MemoryTest : public QObject {
@@ -72,16 +59,21 @@ private slots:
     void init()
     {
         world = std::make_unique<TestWorld>();
-        shown.clear();
+        boxes.clear();
         images.clear();
-        whileShown = nullptr;
         app.setAsProgramFolder();
         for (const QString& e : Effects)
             app.write("Sounds/" + e, tinyWav());
         app.write("Pictures/santa fe stucco.bmp", pictureFile(64, 64, QColor(0xC8, 0x78, 0x4A), "BMP"));
         app.write("Pictures/blue.jpg", pictureFile(62, 47, Qt::blue));
         app.write("Pictures/red.jpg", pictureFile(62, 47, Qt::red));
-        world->respond([this](QWidget* w) { answer(w); });
+        boxes.onlyResultBoxes = true;
+        boxes.look = [this](Look& s) {
+            Memory& w = Windows::get<Memory>();
+            s.gameTimerRunning = !runningGameTimers(w).isEmpty();
+            s.board = board(w);
+        };
+        boxes.listen(*world);
     }
     void cleanup() { world.reset(); }
 
@@ -159,16 +151,16 @@ private slots:
         w.PictureBox_Click(1);
         QVERIFY(w.Timer2->isEnabled());
         VirtualClock::advance(1199);
-        QVERIFY(shown.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
         VirtualClock::advance(1);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].box, QStringLiteral("MemMatch"));
-        QCOMPARE(shown[0].line1, QStringLiteral("Bad Luck!"));
-        QCOMPARE(shown[0].line2, QStringLiteral("Bob's turn!"));
-        QCOMPARE(shown[0].colour1, Blue); // the colour of the player who missed
-        QCOMPARE(shown[0].colour2, Blue);
-        QVERIFY(!shown[0].gameTimerRunning);
-        QCOMPARE(shown[0].board.mid(0, 3), (QStringList{"word 0", "word 1", "back"}));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].box, QStringLiteral("MemMatch"));
+        QCOMPARE(boxes.shown[0].line1, QStringLiteral("Bad Luck!"));
+        QCOMPARE(boxes.shown[0].line2, QStringLiteral("Bob's turn!"));
+        QCOMPARE(boxes.shown[0].colour1, Blue); // the colour of the player who missed
+        QCOMPARE(boxes.shown[0].colour2, Blue);
+        QVERIFY(!boxes.shown[0].gameTimerRunning);
+        QCOMPARE(boxes.shown[0].board.mid(0, 3), (QStringList{"word 0", "word 1", "back"}));
         QCOMPARE(effectsPlayed(), QStringList{"error.wav"});
         // Continue: both boxes turn back and Bob's turn begins.
         QCOMPARE(shows(w, 0), QStringLiteral("back"));
@@ -178,7 +170,7 @@ private slots:
 
         for (int v = 0; v < 5; ++v) {
             takeTurn(w, v, v + 9);
-            const Shown& pair = shown.last();
+            const auto& pair = boxes.shown.last();
             QCOMPARE(pair.line1, QStringLiteral("Well Done, Bob!"));
             QCOMPARE(pair.line2, QStringLiteral("Have another go!"));
             QCOMPARE(pair.colour1, Red);
@@ -189,20 +181,20 @@ private slots:
         }
         QCOMPARE(effectsPlayed().count("dingdong.wav"), 5);
         takeTurn(w, 5, 6);
-        QCOMPARE(shown.last().line2, QStringLiteral("Ann's turn!"));
-        QCOMPARE(shown.last().colour2, Red);
+        QCOMPARE(boxes.shown.last().line2, QStringLiteral("Ann's turn!"));
+        QCOMPARE(boxes.shown.last().colour2, Red);
         for (int v = 5; v < 8; ++v) {
             takeTurn(w, v, v + 9);
-            QCOMPARE(shown.last().line1, QStringLiteral("Well Done, Ann!"));
-            QCOMPARE(shown.last().colour1, Blue);
+            QCOMPARE(boxes.shown.last().line1, QStringLiteral("Well Done, Ann!"));
+            QCOMPARE(boxes.shown.last().colour1, Blue);
             QCOMPARE(shows(w, v), QStringLiteral("blue"));
         }
-        QCOMPARE(shown.size(), 10);
+        QCOMPARE(boxes.shown.size(), 10);
 
         // The last pair: no message, the winner's box at once.
         takeTurn(w, 8, 17);
-        QCOMPARE(shown.size(), 11);
-        const Shown& end = shown.last();
+        QCOMPARE(boxes.shown.size(), 11);
+        const auto& end = boxes.shown.last();
         QCOMPARE(end.box, QStringLiteral("WinGame"));
         QCOMPARE(end.line1, QString());
         QCOMPARE(end.line2, QStringLiteral("Bob wins that game!"));
@@ -231,7 +223,7 @@ private slots:
         click(w.Command1);
         world->sound.played.clear();
         QStringList during;
-        whileShown = [&] {
+        boxes.whileShown = [&] {
             VirtualClock::advance(60000);
             w.PictureBox_Click(2);
             during = board(w);
@@ -375,7 +367,7 @@ private slots:
         expectReady(w);
         world->sound.played.clear();
         VirtualClock::advance(10000);
-        QVERIFY(shown.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
         QVERIFY(world->sound.played.isEmpty());
         QCOMPARE(board(w).count(QStringLiteral("back")), 18);
     }
@@ -397,7 +389,7 @@ private slots:
         QVERIFY(shows(w, 9) != QLatin1String("back")); // its draw
         QVERIFY(shows(w, 0) != QLatin1String("back")); // the lowest other box, once redrawing got nowhere
         VirtualClock::advance(1200);
-        QCOMPARE(shown.size(), 1);
+        QCOMPARE(boxes.shown.size(), 1);
     }
 
     // After Ann has turned boxes 0 and 1 once each, the computer draws box 9,
@@ -422,7 +414,7 @@ private slots:
         loadTopic(9);
         shared().Difficulty = std::int16_t(level);
         std::vector<double> draws = identityDeal();
-        draws.insert(draws.end(), {pick(9), pick(11)});
+        draws.insert(draws.end(), {pick(9, memory::BoxCount), pick(11, memory::BoxCount)});
         Random::setSequence(draws);
         Memory& w = open();
         click(w.Command1);
@@ -442,12 +434,12 @@ private slots:
         QCOMPARE(shows(w, second), QStringLiteral("word %1").arg(second % 9));
         QCOMPARE(world->sound.names(), (QStringList{"Farm0.wav", QStringLiteral("Farm%1.wav").arg(second % 9)}));
         VirtualClock::advance(1199);
-        QCOMPARE(shown.size(), 1);
+        QCOMPARE(boxes.shown.size(), 1);
         VirtualClock::advance(level == 3 ? 1 + 20 : 1); // a pair is scored 20 ms after its verdict
-        QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown[1].line1, line1);
-        QCOMPARE(shown[1].colour1, Red);
-        QCOMPARE(shown[1].at - continued, 500 + 1300 + 1200 + (level == 3 ? 20 : 0));
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown[1].line1, line1);
+        QCOMPARE(boxes.shown[1].colour1, Red);
+        QCOMPARE(boxes.shown[1].at - continued, 500 + 1300 + 1200 + (level == 3 ? 20 : 0));
         click(w.Command2);
     }
 
@@ -485,7 +477,7 @@ private slots:
         // The person turns the next face-down box after the last one turned,
         // round the board.
         int next = 0;
-        while (!(shown.size() && shown.last().box == QLatin1String("WinGame"))) {
+        while (!(boxes.shown.size() && boxes.shown.last().box == QLatin1String("WinGame"))) {
             QVERIFY2(VirtualClock::now() < 3600 * 1000, "the game does not end");
             if (w.game().state() == State::FirstBox || w.game().state() == State::SecondBox) {
                 const memory::Boxes& state = w.game().board().BoxState;
@@ -502,8 +494,8 @@ private slots:
         QCOMPARE(s.PlayerOneScore + s.PlayerTwoScore, 9);
         const int winner = s.PlayerOneScore > s.PlayerTwoScore ? 1 : 2;
         QCOMPARE(int(s.LastWinner), winner);
-        QCOMPARE(shown.last().line2, (winner == 1 ? playerOne : QStringLiteral("Computer")) + " wins that game!");
-        QCOMPARE(shown.last().colour2, winner == 1 ? Blue : Red);
+        QCOMPARE(boxes.shown.last().line2, (winner == 1 ? playerOne : QStringLiteral("Computer")) + " wins that game!");
+        QCOMPARE(boxes.shown.last().colour2, winner == 1 ? Blue : Red);
         // The laugh is the win of whoever the computer plays: the player named
         // "Computer", also player one of that name.
         const QString winnerName = winner == 1 ? playerOne : QStringLiteral("Computer");
@@ -513,9 +505,10 @@ private slots:
             QCOMPARE(winner, QTest::currentDataTag() == QByteArray("a person named Computer, who wins") ? 1 : 2);
         // Every turn but the last ended in a message; the pairs are coloured
         // by who found them.
-        QCOMPARE(int(shown.count()) - 1, int(effectsPlayed().count("dingdong.wav") + effectsPlayed().count("error.wav")));
-        QCOMPARE(shown.last().board.count(QStringLiteral("blue")), 2 * s.PlayerOneScore);
-        QCOMPARE(shown.last().board.count(QStringLiteral("red")), 2 * s.PlayerTwoScore);
+        QCOMPARE(int(boxes.shown.count()) - 1,
+                 int(effectsPlayed().count("dingdong.wav") + effectsPlayed().count("error.wav")));
+        QCOMPARE(boxes.shown.last().board.count(QStringLiteral("blue")), 2 * s.PlayerOneScore);
+        QCOMPARE(boxes.shown.last().board.count(QStringLiteral("red")), 2 * s.PlayerTwoScore);
         expectReady(w);
     }
 
@@ -536,15 +529,15 @@ private slots:
         QVERIFY(w.PlayerName->geometry().right() < w.Background->width());
 
         takeTurn(w, 0, 1);
-        QVERIFY(shown.last().line2.endsWith(QStringLiteral("\u2026's turn!")));
+        QVERIFY(boxes.shown.last().line2.endsWith(QStringLiteral("\u2026's turn!")));
         for (int v = 0; v < 9; ++v)
             takeTurn(w, v, v + 9);
-        const Shown& pair = shown[1];
+        const auto& pair = boxes.shown[1];
         QVERIFY(pair.line1.startsWith(QStringLiteral("Well Done, MMM")));
         QVERIFY(pair.line1.endsWith(QStringLiteral("\u2026!")));
-        QCOMPARE(shown.last().box, QStringLiteral("WinGame"));
-        QVERIFY(shown.last().line2.endsWith(QStringLiteral("\u2026 wins that game!")));
-        for (const Shown& box : shown)
+        QCOMPARE(boxes.shown.last().box, QStringLiteral("WinGame"));
+        QVERIFY(boxes.shown.last().line2.endsWith(QStringLiteral("\u2026 wins that game!")));
+        for (const auto& box : boxes.shown)
             QVERIFY2(box.linesInside, qPrintable(box.line1 + " / " + box.line2));
     }
 
@@ -560,7 +553,7 @@ private slots:
         QCOMPARE(w.PlayerName->textFormat(), Qt::PlainText);
         QCOMPARE(w.PlayerName->text(), QStringLiteral("Player: <b>Ann</b>"));
         takeTurn(w, 0, 9);
-        QCOMPARE(shown.last().line1, QStringLiteral("Well Done, <b>Ann</b>!"));
+        QCOMPARE(boxes.shown.last().line1, QStringLiteral("Well Done, <b>Ann</b>!"));
         QCOMPARE(Windows::get<MemMatch>().Label1->textFormat(), Qt::PlainText);
     }
 
@@ -699,33 +692,9 @@ private:
         QCOMPARE(w.game().board().TimesSeen, memory::Boxes{});
         QCOMPARE(w.focusWidget(), w.Command1); // Enter or Space starts the next game
     }
-    // Notes the box as it comes up, then presses its button.
-    void answer(QWidget* box)
-    {
-        auto* result = qobject_cast<ResultBox*>(box);
-        QVERIFY2(result, qPrintable(box->objectName()));
-        Memory& w = Windows::get<Memory>();
-        Shown s;
-        s.box = box->objectName();
-        s.line1 = result->Label1->text();
-        s.line2 = result->Label2->text();
-        s.colour1 = foreColour(result->Label1);
-        s.colour2 = foreColour(result->Label2);
-        s.at = VirtualClock::now();
-        s.place = QPoint(tw::left(box), tw::top(box));
-        s.gameTimerRunning = !runningGameTimers(w).isEmpty();
-        s.linesInside = lineInside(result, result->Label1) && lineInside(result, result->Label2);
-        s.board = board(w);
-        shown << s;
-        if (whileShown)
-            whileShown();
-        click(result->Command1);
-    }
-
     std::unique_ptr<TestWorld> world;
     FakeAppFolder app;
-    QList<Shown> shown;
-    std::function<void()> whileShown;
+    ResultBoxes<Look> boxes;
     QHash<QString, QImage> images; // pictures as loaded, by path
 };
 

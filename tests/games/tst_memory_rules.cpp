@@ -1,6 +1,7 @@
 // Matchmaker's rules without the window: the deal, who begins, turns and
 // verdicts, whole games, refused clicks, and the computer's memory and choice.
 #include "games/topic/memory_rules.h"
+#include "draws_script.h"
 
 #include <QTest>
 #include <random>
@@ -10,23 +11,9 @@ using namespace memory;
 Q_DECLARE_METATYPE(memory::Boxes)
 
 namespace {
-// Feeds the given numbers in order, counting how many were taken.
-struct Script {
-    std::vector<double> values;
-    std::size_t used = 0;
-    double operator()() { return values.at(used++); }
-};
-
-// The number a draw needs to give box (or value) k.
-double pick(int k) { return (k + 0.5) / BoxCount; }
-
-std::vector<double> picks(std::initializer_list<int> boxes)
-{
-    std::vector<double> out;
-    for (int k : boxes)
-        out.push_back(pick(k));
-    return out;
-}
+using testdraws::Script;
+using testdraws::pick;
+using testdraws::picks;
 
 // Box i holds value i: pair v is boxes v and v + 9.
 Boxes identity()
@@ -40,7 +27,7 @@ std::vector<double> identityDeal()
 {
     std::vector<double> out;
     for (int i = 0; i < BoxCount; ++i)
-        out.push_back(pick(i));
+        out.push_back(pick(i, BoxCount));
     return out;
 }
 
@@ -103,7 +90,7 @@ private slots:
     void dealingRedrawsRepeats()
     {
         // From 17 down to 0, with a repeat of an earlier value now and then.
-        Script script{picks({17, 17, 16, 17, 16, 15, 14, 13, 12, 11, 10, 9, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0})};
+        Script script{picks({17, 17, 16, 17, 16, 15, 14, 13, 12, 11, 10, 9, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, BoxCount)};
         const Boxes order = drawDeal(std::ref(script));
         for (int i = 0; i < BoxCount; ++i)
             QCOMPARE(order[i], 17 - i);
@@ -286,7 +273,7 @@ private slots:
         s.LastWinner = 1; // the computer begins
         s.Difficulty = 3;
         std::vector<double> values = identityDeal();
-        for (double v : picks({3, 4, 13}))
+        for (double v : picks({3, 4, 13}, BoxCount))
             values.push_back(v);
         Script script{values};
         Game g(s, std::ref(script));
@@ -451,11 +438,11 @@ private slots:
         QTest::newRow("Expert knows a pair seen once")
             << 3 << order << none << with({{2, 1}, {11, 1}}) << std::vector<double>{} << 2 << 11;
         QTest::newRow("Intermediate needs two sightings")
-            << 2 << order << none << with({{2, 1}, {11, 1}}) << picks({5, 6}) << 5 << 6;
+            << 2 << order << none << with({{2, 1}, {11, 1}}) << picks({5, 6}, BoxCount) << 5 << 6;
         QTest::newRow("Intermediate, seen twice")
             << 2 << order << none << with({{2, 2}, {11, 2}}) << std::vector<double>{} << 2 << 11;
         QTest::newRow("Beginner needs three sightings")
-            << 1 << order << none << with({{2, 2}, {11, 2}}) << picks({2, 7}) << 2 << 7;
+            << 1 << order << none << with({{2, 2}, {11, 2}}) << picks({2, 7}, BoxCount) << 2 << 7;
         QTest::newRow("Beginner, seen three times")
             << 1 << order << none << with({{2, 3}, {11, 3}}) << std::vector<double>{} << 2 << 11;
         QTest::newRow("several known pairs: the lowest first box")
@@ -466,18 +453,18 @@ private slots:
             << 3 << order << with({{1, Matched}, {10, Matched}}) << with({{1, 4}, {10, 4}, {3, 1}, {12, 1}})
             << std::vector<double>{} << 3 << 12;
         QTest::newRow("a face-up box is not part of a known pair")
-            << 3 << order << with({{6, FaceUp}}) << with({{6, 1}, {15, 1}}) << picks({6, 3, 4}) << 3 << 4;
+            << 3 << order << with({{6, FaceUp}}) << with({{6, 1}, {15, 1}}) << picks({6, 3, 4}, BoxCount) << 3 << 4;
         QTest::newRow("the remembered partner of a random first box")
-            << 3 << order << none << with({{13, 1}}) << picks({4}) << 4 << 13;
+            << 3 << order << none << with({{13, 1}}) << picks({4}, BoxCount) << 4 << 13;
         QTest::newRow("a partner seen too rarely is not used")
-            << 2 << order << none << with({{13, 1}}) << picks({4, 12}) << 4 << 12;
+            << 2 << order << none << with({{13, 1}}) << picks({4, 12}, BoxCount) << 4 << 12;
         QTest::newRow("a remembered box that does not match may come second")
-            << 3 << order << none << with({{7, 1}}) << picks({6, 7}) << 6 << 7;
+            << 3 << order << none << with({{7, 1}}) << picks({6, 7}, BoxCount) << 6 << 7;
         QTest::newRow("matched boxes are drawn again")
             << 2 << order << with({{0, Matched}, {9, Matched}, {1, Matched}, {10, Matched}}) << none
-            << picks({0, 10, 6, 9, 1, 7}) << 6 << 7;
+            << picks({0, 10, 6, 9, 1, 7}, BoxCount) << 6 << 7;
         QTest::newRow("the second box is never the first")
-            << 2 << order << none << none << picks({6, 6, 6, 8}) << 6 << 8;
+            << 2 << order << none << none << picks({6, 6, 6, 8}, BoxCount) << 6 << 8;
     }
     void theComputersChoice()
     {

@@ -16,6 +16,7 @@
 #include "platform/twips.h"
 #include "setup/on_screen_keyboard.h"
 #include "setup/result_boxes.h"
+#include "draws_script.h"
 #include "fixtures.h"
 #include "testkit.h"
 
@@ -29,7 +30,7 @@
 using Phase = hangman::Game::Phase;
 
 namespace {
-using fixture::pick;
+using testdraws::pick;
 
 using fixture::folderOf;
 
@@ -48,13 +49,6 @@ QString ukWord(int topic, int k)
 }
 
 const QStringList Effects = {"dingdong.wav", "error.wav", "success.wav", "laugh.wav"};
-
-// A result box as it came up.
-struct Shown {
-    QString line1, line2;
-    QPoint place;
-    std::int64_t at = 0;
-};
 
 constexpr int VoiceMs = 200, CheckMs = 900, EndMs = 1200;
 } // namespace
@@ -80,9 +74,8 @@ private slots:
     {
         world = std::make_unique<TestWorld>();
         app.setAsProgramFolder();
-        shown.clear();
-        messages.clear();
-        world->respond([this](QWidget* w) { answer(w); });
+        boxes.clear();
+        boxes.listen(*world);
     }
     void cleanup() { world.reset(); }
 
@@ -197,7 +190,7 @@ private slots:
                 click(options->Command1);
                 return;
             }
-            answer(dialog);
+            boxes.answer(dialog);
         });
         click(w.Command5);
         QVERIFY(shared().CapitalLetters);
@@ -329,14 +322,14 @@ private slots:
         QVERIFY(!w.PictureBox->picture().isNull());
         QCOMPARE(world->sound.played.last(), app.path() + "Sounds/Pets/Pets0.wav");
         QVERIFY(!shared().AcceptingInput);
-        QVERIFY(shown.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
         const std::int64_t revealed = VirtualClock::now();
         VirtualClock::advance(EndMs);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].at, revealed + EndMs);
-        QCOMPARE(shown[0].line1, QString());
-        QCOMPARE(shown[0].line2, QStringLiteral("You lose !"));
-        QCOMPARE(shown[0].place, QPoint(tw::fromPx(w.x()) + tw::left(w.Background) + 6960 - 3945 / 2,
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].at, revealed + EndMs);
+        QCOMPARE(boxes.shown[0].line1, QString());
+        QCOMPARE(boxes.shown[0].line2, QStringLiteral("You lose !"));
+        QCOMPARE(boxes.shown[0].place, QPoint(tw::fromPx(w.x()) + tw::left(w.Background) + 6960 - 3945 / 2,
                                         tw::fromPx(w.y()) + tw::top(w.Background) + 5640));
         QCOMPARE(effectsPlayed().last(), QStringLiteral("laugh.wav"));
         expectIdle(w);
@@ -370,10 +363,10 @@ private slots:
         world->respond([&](QWidget* dialog) {
             VirtualClock::advance(200);
             frameUnderTheBox = shownFigures(w).value(0, -1);
-            answer(dialog);
+            boxes.answer(dialog);
         });
         VirtualClock::advance(200);
-        QCOMPARE(shown.size(), 1);
+        QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(frameUnderTheBox, 3);
         // ... and Reset ended it.
         expectIdle(w);
@@ -412,8 +405,8 @@ private slots:
         VirtualClock::advance(EndMs);
         QVERIFY(!w.PictureBox->picture().isNull());
         VirtualClock::advance(EndMs);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].line2, QStringLiteral("You win !"));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].line2, QStringLiteral("You win !"));
         QStringList expected;
         for (char c : {'B', 'X', 'O', 'S', 'C', 'A', 'T'}) {
             expected << QStringLiteral("Alphabet%1.wav").arg(int(c));
@@ -436,8 +429,8 @@ private slots:
         QVERIFY(!shared().AcceptingInput);
         QVERIFY(w.TimerEndGame->isEnabled());
         VirtualClock::advance(2 * EndMs);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].line2, QStringLiteral("You win !"));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].line2, QStringLiteral("You win !"));
         expectIdle(w);
     }
 
@@ -497,7 +490,7 @@ private slots:
         VirtualClock::advance(20);
         QCOMPARE(VirtualClock::running(), 0);
         VirtualClock::advance(20000);
-        QVERIFY(shown.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
         QVERIFY(world->sound.played.isEmpty());
     }
 
@@ -522,22 +515,16 @@ private slots:
 
     // ---- topics -----------------------------------------------------------------------
 
-    // The caption shows the topic's name as the learner knows it; the topic
-    // in play keeps its word-list key.
+    // The caption shows the topic's name as the learner knows it (every
+    // key's name is checked with the rules); the topic in play keeps its
+    // word-list key.
     void theTopicIsShownByItsNameAndKeepsItsKey_data()
     {
         QTest::addColumn<int>("topic");
         QTest::addColumn<bool>("american");
         QTest::addColumn<QString>("name");
         QTest::newRow("Jobs (3)") << 46 << false << "Jobs";
-        QTest::newRow("Numbers 10-19") << 41 << false << "Numbers";
-        QTest::newRow("Hobbies (2)") << 36 << false << "Hobbies";
-        QTest::newRow("House (utensils 1)") << 30 << false << "House (utensils)";
-        QTest::newRow("Colours") << 12 << false << "Colours";
         QTest::newRow("Colors") << 12 << true << "Colors";
-        QTest::newRow("Yard") << 25 << true << "Yard";
-        QTest::newRow("Stores") << 57 << true << "Stores";
-        QTest::newRow("Zoo (1)") << 76 << false << "Zoo";
     }
     void theTopicIsShownByItsNameAndKeepsItsKey()
     {
@@ -606,15 +593,15 @@ private slots:
         Hangman& w = open();
         Random::setSequence({pick(76, 78), pick(0, 9)});
         click(w.Command1);
-        QCOMPARE(messages, QStringList{message});
+        QCOMPARE(boxes.messages, QStringList{message});
         expectIdle(w);
         QVERIFY(w.Label1->text().isEmpty());
         world->sound.played.clear();
         VirtualClock::advance(20);
         QCOMPARE(VirtualClock::running(), 0);
         VirtualClock::advance(20000);
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(shown.isEmpty());
+        QCOMPARE(boxes.messages.size(), 1);
+        QVERIFY(boxes.shown.isEmpty());
         QVERIFY(world->sound.played.isEmpty());
     }
 
@@ -650,20 +637,6 @@ private:
         if (!target || target->window() != &w)
             target = &w;
         QTest::keyClick(target, c);
-    }
-
-    void answer(QWidget* w)
-    {
-        if (auto* box = qobject_cast<WinGame*>(w)) {
-            shown.append({box->Label1->text(), box->Label2->text(), QPoint(tw::left(box), tw::top(box)),
-                          VirtualClock::now()});
-            click(box->Command1);
-        } else if (auto* message = qobject_cast<QMessageBox*>(w)) {
-            messages << message->text();
-            message->button(QMessageBox::Ok)->click();
-        } else {
-            w->hide();
-        }
     }
 
     // The figures Man(0..4) shown.
@@ -719,8 +692,7 @@ private:
 
     std::unique_ptr<TestWorld> world;
     FakeAppFolder app;
-    QList<Shown> shown;
-    QStringList messages;
+    ResultBoxes<> boxes;
 };
 
 QTEST_MAIN(HangmanTest)

@@ -19,6 +19,7 @@
 #include "platform/twips.h"
 #include "setup/on_screen_keyboard.h"
 #include "setup/result_boxes.h"
+#include "draws_script.h"
 #include "fixtures.h"
 #include "testkit.h"
 
@@ -39,13 +40,7 @@ using Phase = jigsaw::Game::Phase;
 using jigsaw::PieceCount;
 
 namespace {
-std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-using fixture::pick;
+using testdraws::pick;
 
 using fixture::folderOf;
 
@@ -79,9 +74,8 @@ std::vector<double> pieces(const std::vector<int>& list)
 
 const QStringList Effects = {"dingdong.wav", "error.wav", "success.wav", "uhu.wav"};
 
-struct Shown {
-    QString line1, line2;
-    QPoint place;
+// What the game showed while a result box was up.
+struct Look {
     bool stopShown = true;
     int score = -1;
 };
@@ -105,9 +99,13 @@ private slots:
     {
         world = std::make_unique<TestWorld>();
         app.setAsProgramFolder();
-        shown.clear();
-        messages.clear();
-        world->respond([this](QWidget* w) { answer(w); });
+        boxes.clear();
+        boxes.look = [](Look& s) {
+            Jigsaw& w = Windows::get<Jigsaw>();
+            s.stopShown = w.Command2->isVisible();
+            s.score = w.MyScore->text().toInt();
+        };
+        boxes.listen(*world);
     }
     void cleanup() { world.reset(); }
 
@@ -389,10 +387,10 @@ private slots:
         press(w, Qt::Key_Return);
         QCOMPARE(w.game().phase(), Phase::PuzzleOver);
         VirtualClock::advance(ToResult);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].line1, QStringLiteral("Well done !"));
-        QCOMPARE(shown[0].line2, QStringLiteral("You got it in 2 guesses."));
-        QCOMPARE(shown[0].score, 9);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].line1, QStringLiteral("Well done !"));
+        QCOMPARE(boxes.shown[0].line2, QStringLiteral("You got it in 2 guesses."));
+        QCOMPARE(boxes.shown[0].score, 9);
     }
 
     // Nine wrong answers open nine more pieces; the tenth shows the word
@@ -423,13 +421,13 @@ private slots:
             QVERIFY(w.Cover[std::size_t(i)]->isHidden() && w.Piece[std::size_t(i)]->isHidden());
         QCOMPARE(world->sound.names(), QStringList{"Pets0.wav"}); // the word, and no error
         VirtualClock::advance(ToResult - 1);
-        QVERIFY(shown.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
         VirtualClock::advance(1);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].line1, QStringLiteral("Too bad !"));
-        QCOMPARE(shown[0].line2, QStringLiteral("Try another one !"));
-        QCOMPARE(shown[0].score, 0);
-        QVERIFY(!shown[0].stopShown);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].line1, QStringLiteral("Too bad !"));
+        QCOMPARE(boxes.shown[0].line2, QStringLiteral("Try another one !"));
+        QCOMPARE(boxes.shown[0].score, 0);
+        QVERIFY(!boxes.shown[0].stopShown);
         QCOMPARE(effectsPlayed(), QStringList{"uhu.wav"});
         // The next puzzle is on its way.
         QCOMPARE(w.game().puzzleNumber(), 2);
@@ -464,18 +462,18 @@ private slots:
             QCOMPARE(world->sound.names(),
                      QStringList{folderOf(catalogue::key(topics[q])) + QString::number(q % 9) + ".wav"});
             VirtualClock::advance(ToResult);
-            QCOMPARE(shown.size(), q + 1);
-            QCOMPARE(shown[q].score, 10 * (q + 1));
-            QCOMPARE(shown[q].line1, QStringLiteral("Well done !"));
-            QVERIFY(!shown[q].stopShown);
-            QCOMPARE(shown[q].place, QPoint(tw::fromPx(w.x()) + tw::left(w.Background) + 6960 - 3945 / 2,
+            QCOMPARE(boxes.shown.size(), q + 1);
+            QCOMPARE(boxes.shown[q].score, 10 * (q + 1));
+            QCOMPARE(boxes.shown[q].line1, QStringLiteral("Well done !"));
+            QVERIFY(!boxes.shown[q].stopShown);
+            QCOMPARE(boxes.shown[q].place, QPoint(tw::fromPx(w.x()) + tw::left(w.Background) + 6960 - 3945 / 2,
                                             tw::fromPx(w.y()) + tw::top(w.Background) + 6720));
             if (q < 9) {
-                QCOMPARE(shown[q].line2, QStringLiteral("You got it first time."));
+                QCOMPARE(boxes.shown[q].line2, QStringLiteral("You got it first time."));
                 QCOMPARE(effectsPlayed(), QStringList{"dingdong.wav"});
             }
         }
-        QCOMPARE(shown[9].line2, QStringLiteral("You scored 100 points."));
+        QCOMPARE(boxes.shown[9].line2, QStringLiteral("You scored 100 points."));
         QCOMPARE(effectsPlayed(), QStringList{"success.wav"});
         expectIdle(w);
     }
@@ -507,10 +505,10 @@ private slots:
         keys(w, "dog");
         press(w, Qt::Key_Return);
         VirtualClock::advance(ToResult);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].line1, verdict);
-        QCOMPARE(shown[0].line2, message);
-        QCOMPARE(shown[0].score, score);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].line1, verdict);
+        QCOMPARE(boxes.shown[0].line2, message);
+        QCOMPARE(boxes.shown[0].score, score);
         QCOMPARE(w.MyScore->text(), QString::number(score));
     }
 
@@ -617,7 +615,7 @@ private slots:
         VirtualClock::advance(20); // the tooltips' one tick
         QCOMPARE(VirtualClock::running(), 0);
         VirtualClock::advance(20000);
-        QVERIFY(shown.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
         QVERIFY(world->sound.played.isEmpty());
         QCOMPARE(tw::top(w.Picture2), 0);
     }
@@ -737,15 +735,15 @@ private slots:
             keys(w, "cat");
             press(w, Qt::Key_Return);
             VirtualClock::advance(ToResult);
-            QCOMPARE(shown.size(), 1);
+            QCOMPARE(boxes.shown.size(), 1);
         }
-        QCOMPARE(messages, QStringList{topics::PicturesNotFound});
+        QCOMPARE(boxes.messages, QStringList{topics::PicturesNotFound});
         expectIdle(w);
         VirtualClock::advance(20);
         QCOMPARE(VirtualClock::running(), 0);
         VirtualClock::advance(20000);
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(shown.size(), firstPuzzle ? 0 : 1);
+        QCOMPARE(boxes.messages.size(), 1);
+        QCOMPARE(boxes.shown.size(), firstPuzzle ? 0 : 1);
     }
 
 private:
@@ -762,21 +760,6 @@ private:
         click(w.Command1);
         VirtualClock::advance(Slide);
         QVERIFY(w.game().acceptingInput());
-    }
-
-    void answer(QWidget* dialog)
-    {
-        if (auto* box = qobject_cast<WinGame*>(dialog)) {
-            Jigsaw& w = Windows::get<Jigsaw>();
-            shown.append({box->Label1->text(), box->Label2->text(), QPoint(tw::left(box), tw::top(box)),
-                          w.Command2->isVisible(), w.MyScore->text().toInt()});
-            click(box->Command1);
-        } else if (auto* message = qobject_cast<QMessageBox*>(dialog)) {
-            messages << message->text();
-            message->button(QMessageBox::Ok)->click();
-        } else {
-            dialog->hide();
-        }
     }
 
     // Keys to whatever has the focus in the window, as a user types.
@@ -839,8 +822,7 @@ private:
 
     std::unique_ptr<TestWorld> world;
     FakeAppFolder app;
-    QList<Shown> shown;
-    QStringList messages;
+    ResultBoxes<Look> boxes;
 };
 
 QTEST_MAIN(JigsawTest)

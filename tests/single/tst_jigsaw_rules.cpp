@@ -2,6 +2,7 @@
 // the score and verdicts, and the flow of a game of ten puzzles.
 #include "core/word_forms.h"
 #include "games/single/jigsaw_rules.h"
+#include "draws_script.h"
 
 #include <QStringList>
 #include <QTest>
@@ -17,17 +18,9 @@ Q_DECLARE_METATYPE(jigsaw::Edit)
 Q_DECLARE_METATYPE(jigsaw::Game::Phase)
 
 namespace {
-struct Script {
-    std::vector<double> values;
-    std::size_t used = 0;
-    double operator()() { return values.at(used++); }
-};
-double pick(int k, int n) { return (k + 0.5) / n; }
-
-struct Fair {
-    std::mt19937 engine{20240611};
-    double operator()() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
-};
+using testdraws::Fair;
+using testdraws::Script;
+using testdraws::pick;
 
 // One step on the field, written as the key or text it stands for: "Home",
 // "End", "Left", "Up", "Right", "Down", "Del", "BS", "paste:<text>",

@@ -18,6 +18,7 @@
 #include "setup/player_setup.h"
 #include "setup/result_boxes.h"
 #include "setup/topic_chooser.h"
+#include "draws_script.h"
 #include "fixtures.h"
 #include "testkit.h"
 
@@ -32,14 +33,7 @@ using millionaire::BoxCount;
 using Phase = millionaire::Game::Phase;
 
 namespace {
-// Joins two scripts of draws.
-std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-using fixture::pick;
+using testdraws::pick;
 
 // The draws of one question: its topic, the four words (the first is
 // pictured) and the box each word goes to (boxes[i] is the box showing words[i]).
@@ -64,13 +58,6 @@ QString ukWord(int topic, int k) { return folderOf(catalogue::key(topic)).toLowe
 QString usWord(int topic, int k) { return QStringLiteral("us ") + ukWord(topic, k); }
 
 const QStringList Effects = {"dingdong.wav", "success.wav", "uhu.wav"};
-
-// A result box as it came up.
-struct Shown {
-    QString line1, line2;
-    QPoint place;
-    std::int64_t at = 0;
-};
 
 constexpr int ShowAll = 4 * 1300;
 constexpr int ToReveal = 1500, ToScore = 2500, ToResult = 2000;
@@ -98,9 +85,8 @@ private slots:
     {
         world = std::make_unique<TestWorld>();
         app.setAsProgramFolder();
-        shown.clear();
-        messages.clear();
-        world->respond([this](QWidget* w) { answer(w); });
+        boxes.clear();
+        boxes.listen(*world);
     }
     void cleanup() { world.reset(); }
 
@@ -218,7 +204,6 @@ private slots:
         QTest::addColumn<bool>("american");
         QTest::addColumn<QString>("name");
         QTest::newRow("Jobs") << "Occupations (3)" << false << "Jobs";
-        QTest::newRow("Numbers") << "Numbers 10-19" << false << "Numbers";
         QTest::newRow("Colors") << "Colours" << true << "Colors";
     }
     void theTopicIsShownByItsDisplayNameAndKeepsItsKey()
@@ -264,14 +249,14 @@ private slots:
             }
         }
         QCOMPARE(effectsPlayed(), QStringList{"success.wav"});
-        QVERIFY(shown.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
         const std::int64_t over = VirtualClock::now();
         VirtualClock::advance(ToResult);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].at - over, ToResult);
-        QCOMPARE(shown[0].line1, QStringLiteral("Congratulations !"));
-        QCOMPARE(shown[0].line2, QStringLiteral("You've won £1 million."));
-        QCOMPARE(shown[0].place, QPoint(tw::fromPx(w.x()) + tw::left(w.Background) + 6960 - 3945 / 2,
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].at - over, ToResult);
+        QCOMPARE(boxes.shown[0].line1, QStringLiteral("Congratulations !"));
+        QCOMPARE(boxes.shown[0].line2, QStringLiteral("You've won £1 million."));
+        QCOMPARE(boxes.shown[0].place, QPoint(tw::fromPx(w.x()) + tw::left(w.Background) + 6960 - 3945 / 2,
                                         tw::fromPx(w.y()) + tw::top(w.Background) + 4980));
         QCOMPARE(w.WinningsText, QStringLiteral("1 million"));
         expectIdle(w);
@@ -322,9 +307,9 @@ private slots:
         QVERIFY(w.Command9->isHidden());
         // The coloured boxes stay until the result box is closed.
         VirtualClock::advance(ToResult);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].line1, verdict);
-        QCOMPARE(shown[0].line2, message);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].line1, verdict);
+        QCOMPARE(boxes.shown[0].line2, message);
         expectIdle(w);
     }
 
@@ -384,7 +369,7 @@ private slots:
         QCOMPARE(w.game().phase(), Phase::GameOver);
         QCOMPARE(effectsPlayed(), effectsOn ? QStringList{"uhu.wav"} : QStringList{});
         VirtualClock::advance(ToResult);
-        QCOMPARE(shown.size(), 1);
+        QCOMPARE(boxes.shown.size(), 1);
     }
 
     // Keys 1 to 4 choose the boxes; Enter and Space never choose one, even
@@ -457,7 +442,7 @@ private slots:
         VirtualClock::advance(20); // the tooltips' one tick
         QCOMPARE(VirtualClock::running(), 0);
         VirtualClock::advance(20000);
-        QVERIFY(shown.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
         QVERIFY(world->sound.played.isEmpty());
     }
 
@@ -469,7 +454,7 @@ private slots:
         VirtualClock::advance(ShowAll);
         chooseBox(w, 1);
         VirtualClock::advance(ToReveal + ToScore + ToResult); // the result box, answered
-        QCOMPARE(shown.size(), 1);
+        QCOMPARE(boxes.shown.size(), 1);
         w.setWindowState(Qt::WindowMaximized);
         click(w.Command8);
         Menu& menu = Windows::get<Menu>();
@@ -506,7 +491,7 @@ private slots:
                 w->hide();
                 return;
             }
-            answer(w);
+            boxes.answer(w);
         });
         Menu& menu = Windows::get<Menu>();
         menu.show();
@@ -541,7 +526,7 @@ private slots:
         QVERIFY(s.TopicWords[0].isEmpty());
         openFastfinger();
         QCOMPARE(chooserAsked, 3);
-        QVERIFY(messages.isEmpty());
+        QVERIFY(boxes.messages.isEmpty());
     }
 
     // ---- topics -----------------------------------------------------------------------
@@ -662,15 +647,15 @@ private slots:
             QCOMPARE(litRungs(w), QList<int>{1});
             click(w.Command9);
         }
-        QCOMPARE(messages, QStringList{message});
+        QCOMPARE(boxes.messages, QStringList{message});
         QVERIFY(shared().TopicWords[0].isEmpty());
         expectIdle(w);
         world->sound.played.clear();
         VirtualClock::advance(20);
         QCOMPARE(VirtualClock::running(), 0);
         VirtualClock::advance(20000);
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(shown.isEmpty());
+        QCOMPARE(boxes.messages.size(), 1);
+        QVERIFY(boxes.shown.isEmpty());
         QVERIFY(world->sound.played.isEmpty());
     }
 
@@ -688,20 +673,6 @@ private:
         Menu& menu = Windows::get<Menu>();
         click(menu.SelectGame[0]);
         VirtualClock::advance(50 + 500);
-    }
-
-    void answer(QWidget* w)
-    {
-        if (auto* box = qobject_cast<WinGame*>(w)) {
-            shown.append({box->Label1->text(), box->Label2->text(), QPoint(tw::left(box), tw::top(box)),
-                          VirtualClock::now()});
-            click(box->Command1);
-        } else if (auto* message = qobject_cast<QMessageBox*>(w)) {
-            messages << message->text();
-            message->button(QMessageBox::Ok)->click();
-        } else {
-            w->hide();
-        }
     }
 
     void chooseBox(Millionaire& w, int box) { QTest::mouseClick(w.AnswerBox[box], Qt::LeftButton); }
@@ -810,8 +781,7 @@ private:
 
     std::unique_ptr<TestWorld> world;
     FakeAppFolder app;
-    QList<Shown> shown;
-    QStringList messages;
+    ResultBoxes<> boxes;
 };
 
 QTEST_MAIN(MillionaireTest)

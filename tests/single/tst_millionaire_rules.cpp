@@ -2,6 +2,7 @@
 // ladder and the ending for every count, and the flow of a game.
 #include "core/draws.h"
 #include "games/single/millionaire_rules.h"
+#include "draws_script.h"
 
 #include <QTest>
 #include <random>
@@ -14,21 +15,9 @@ Q_DECLARE_METATYPE(single::Effect)
 Q_DECLARE_METATYPE(millionaire::Game::Phase)
 
 namespace {
-// Feeds the given numbers in order to a draw, counting how many it took.
-struct Script {
-    std::vector<double> values;
-    std::size_t used = 0;
-    double operator()() { return values.at(used++); }
-};
-
-// The number a draw below n needs to give k.
-double pick(int k, int n) { return (k + 0.5) / n; }
-
-// A fair source with a fixed seed.
-struct Fair {
-    std::mt19937 engine{20240611};
-    double operator()() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
-};
+using testdraws::Fair;
+using testdraws::Script;
+using testdraws::pick;
 
 // Plays one question from Asking up to the score: the four boxes appear, the
 // right box or another one is chosen, the right one is revealed.

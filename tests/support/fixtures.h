@@ -30,9 +30,6 @@ QStringList words(const QString& stem, int count);
 // Answers each message box by pressing OK and notes its text; other windows are left alone.
 void noteMessages(TestWorld& world, QStringList* texts);
 
-// The number a draw below n needs to give k.
-inline double pick(int k, int n) { return (k + 0.5) / n; }
-
 // A folder name for a topic key, as the tests name them ("Occupations (2)" -> "Occupations2").
 QString folderOf(const QString& key);
 

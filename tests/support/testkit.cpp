@@ -10,6 +10,8 @@
 #include "platform/timer.h"
 #include "platform/sound_file.h"
 #include "recorder/voice_recorder.h"
+#include "setup/result_boxes.h"
+#include "platform/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +19,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -69,6 +74,63 @@ TestWorld::~TestWorld()
 }
 
 void TestWorld::respond(std::function<void(QWidget*)> responder) { ModalHost::setResponder(std::move(responder)); }
+
+namespace {
+// A line lies whole inside its box, on one line.
+bool lineInside(const ResultBox* box, const QLabel* line)
+{
+    const int text = line->fontMetrics().horizontalAdvance(line->text());
+    const int left = line->alignment() & Qt::AlignHCenter ? line->x() + (line->width() - text) / 2 : line->x();
+    return left >= 0 && left + text <= box->width() && line->fontMetrics().lineSpacing() <= line->height();
+}
+} // namespace
+
+ShownBox readResultBox(const ResultBox* box)
+{
+    ShownBox s;
+    s.box = box->objectName();
+    s.line1 = box->Label1->text();
+    s.line2 = box->Label2->text();
+    s.colour1 = foreColour(box->Label1);
+    s.colour2 = foreColour(box->Label2);
+    s.place = QPoint(tw::left(box), tw::top(box));
+    s.at = VirtualClock::now();
+    s.linesInside = lineInside(box, box->Label1) && lineInside(box, box->Label2);
+    return s;
+}
+
+void ModalAnswers::forget()
+{
+    messages.clear();
+    others.clear();
+    whileShown = nullptr;
+}
+
+ResultBox* ModalAnswers::resultBoxOrAnswer(QWidget* w)
+{
+    if (auto* box = qobject_cast<ResultBox*>(w))
+        return box;
+    if (onlyResultBoxes) {
+        // Left on screen, it shows up as unanswered at the modal seam too.
+        QTest::qFail(qPrintable(QStringLiteral("not a result box: ") + w->objectName()), __FILE__, __LINE__);
+        return nullptr;
+    }
+    if (auto* message = qobject_cast<QMessageBox*>(w)) {
+        messages << message->text();
+        message->button(QMessageBox::Ok)->click();
+    } else {
+        others << w->objectName();
+        w->hide();
+    }
+    return nullptr;
+}
+
+void ModalAnswers::pressOn(ResultBox* box)
+{
+    if (whileShown)
+        whileShown();
+    click(box->Command1);
+}
 
 FakeAppFolder::FakeAppFolder() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 // What widget tests share: a recording sound player, the virtual clock, a
-// scripted responder for modal windows, and a fresh program state per test.
+// scripted responder for modal windows, a recorder of the result boxes a game
+// shows, and a fresh program state per test.
 #include "platform/sound_player.h"
 #include "simulated_wave.h"
 
@@ -12,11 +13,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 class QAbstractButton;
 class QWidget;
+class ResultBox;
 
 // Lists the paths played instead of playing them.
 class RecordingSoundPlayer : public SoundPlayer {
@@ -50,6 +53,74 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> config_;
+};
+
+// A result box as it came up.
+struct ShownBox {
+    QString box;             // which one: "WinPoints", "WinGame" or "MemMatch"
+    QString line1, line2;
+    QColor colour1, colour2; // the lines' text colours
+    QPoint place;            // the box's left and top, in twips
+    std::int64_t at = 0;     // on the virtual clock
+    bool linesInside = true; // each line on one line, whole inside the box
+};
+ShownBox readResultBox(const ResultBox* box);
+
+// What a game window showed while a result box was up: nothing by default; a
+// test names the fields it wants and fills them in `look`.
+struct NoLook {};
+
+// The modal windows a game test meets, answered and noted, with no knowledge
+// of any one game; ResultBoxes adds what a test reads from its game window.
+class ModalAnswers {
+public:
+    QStringList messages; // message boxes' texts, each answered with OK
+    QStringList others;   // object names of other windows, each hidden
+    // Runs while each result box is up, after it is noted, before its button.
+    std::function<void()> whileShown;
+    // A test that expects result boxes only: any other window fails it.
+    bool onlyResultBoxes = false;
+
+protected:
+    void forget();
+    // Answers w unless it is a result box; hands a result box back unanswered.
+    ResultBox* resultBoxOrAnswer(QWidget* w);
+    // Runs whileShown, then presses the box's button as a user would.
+    void pressOn(ResultBox* box);
+};
+
+// Answers every modal window a game brings up (through the same seam as every
+// other modal window): notes each result box as it came up, with what `look`
+// reads from the game meanwhile, then presses its button.
+template <class Look = NoLook>
+class ResultBoxes : public ModalAnswers {
+public:
+    struct Shown : ShownBox, Look {};
+    QList<Shown> shown;
+    std::function<void(Look&)> look;
+
+    // Answers the modal windows of this world from now on.
+    void listen(TestWorld& world)
+    {
+        world.respond([this](QWidget* w) { answer(w); });
+    }
+    // Forgets what was shown and the test's whileShown; `look` stays.
+    void clear()
+    {
+        shown.clear();
+        forget();
+    }
+    void answer(QWidget* w)
+    {
+        ResultBox* box = resultBoxOrAnswer(w);
+        if (!box)
+            return;
+        Shown s{readResultBox(box), Look{}};
+        if (look)
+            look(s);
+        shown << s;
+        pressOn(box);
+    }
 };
 
 // A program folder laid out like the real one, in a temporary directory, with
