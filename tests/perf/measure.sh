@@ -137,7 +137,7 @@ if has topics; then
   echo "== loading all 156 topics (both variants, every picture decoded)"
   out=$(cd "$build" && QT_QPA_PLATFORM=offscreen PW_APP_DIR="$build/app" tests/core/bench_topicload 2>&1)
   echo "$out" | grep -E 'RESULT|msecs per' | sed 's/^/   /'
-  total=$(echo "$out" | awk '/msecs per iteration/ {s += $1} END {printf "%.0f", s}')
+  total=$(echo "$out" | awk '/msecs per iteration/ {gsub(",", "", $1); s += $1} END {printf "%.0f", s}')
   echo "   both variants $total ms   goal <= 250 ms: $(verdict "$total" 250)   load average $(load)"
 fi
 
