@@ -58,7 +58,7 @@ game_y=(48 208 128 296 48 128 208)
 game_title=("Fastfinger" "Matchmaker" "Three in a row" "Guess What!" "Millionaire" "Hangman" "Jigsaw")
 music_xy=(777 604)
 notes_xy=(153 540)
-opened=4500 # ms after start: the menu's opening and its animation are over
+opened=6000 # ms after start: the menu's opening and its animation are over, on a loaded machine too
 
 if has start; then
   : >"$work/start"
@@ -100,6 +100,9 @@ if has where; then
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 fi
 
+# CPU time all threads of a process have run so far, in ns.
+runtime() { local n=0 a; for f in /proc/"$1"/task/*/schedstat; do read -r a _ <"$f"; n=$((n + a)); done; echo "$n"; }
+
 if has open; then
   open_rounds=$(( (rounds + 2) / 3 ))
   : >"$work/open"
@@ -107,8 +110,10 @@ if has open; then
     for i in 0 1 2 3 4 5 6; do
       line=$("$probe" start Pindlewick "$opened" --keep -- "$program")
       pid=${line##* }
+      run0=$(runtime "$pid")
       ms=$("$probe" click "$pid" Pindlewick "${game_x[$i]}" "${game_y[$i]}" "${game_title[$i]}")
-      [ -n "$ms" ] && echo "$i $ms" >>"$work/open"
+      run1=$(runtime "$pid")
+      [ -n "$ms" ] && echo "$i $ms $(( (run1 - run0) / 1000000 ))" >>"$work/open"
       kill "$pid" 2>/dev/null
       while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
     done
@@ -118,7 +123,8 @@ if has open; then
   worst=0
   for i in 0 1 2 3 4 5 6; do
     m=$(awk -v i="$i" '$1==i {print $2}' "$work/open" | median)
-    printf "   %-15s %s ms\n" "${game_title[$i]}" "$(awk -v i="$i" '$1==i {print $2}' "$work/open" | spread)"
+    printf "   %-15s %s ms, of it the program's own CPU %s ms\n" "${game_title[$i]}" \
+      "$(awk -v i="$i" '$1==i {print $2}' "$work/open" | spread)" "$(awk -v i="$i" '$1==i {print $3}' "$work/open" | spread)"
     worst=$(awk -v a="$worst" -v b="$m" 'BEGIN {print (b > a) ? b : a}')
   done
   echo "   slowest median $worst ms   goal <= 50 ms: $(verdict "$worst" 50)"
