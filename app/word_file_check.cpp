@@ -247,7 +247,7 @@ private:
             return warn(n, word, QStringLiteral("recording %1 holds no sound").arg(name));
         case soundfile::Fault::None: break;
         }
-        if (!AudioOutPlayer::playableAnywhere(AudioOutPlayer::formatOf(sound.pcm)))
+        if (!AudioOutPlayer::playableAnywhere(sound.pcm))
             return warn(n, word, QStringLiteral("recording %1 (%2 Hz, %3 channels) cannot be played: "
                                                 "save it again as mono or stereo at 22050 Hz")
                                      .arg(name).arg(sound.pcm.sampleRate).arg(sound.pcm.channels));

@@ -69,6 +69,22 @@ constexpr QuarterPlace Quarters[4] = {
 };
 constexpr int ShrinkX = 60, ShrinkY = 40;
 
+// A part of a picture (logical rectangle) that shares its pixels instead of
+// copying them; it must not outlive the picture.
+QImage partOf(const QImage& picture, const QRect& logical)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect device = QRect(qRound(logical.x() * ratio), qRound(logical.y() * ratio), qRound(logical.width() * ratio),
+                               qRound(logical.height() * ratio))
+                             .intersected(picture.rect());
+    if (device.isEmpty())
+        return QImage();
+    const uchar* first = picture.constScanLine(device.y()) + qsizetype(device.x()) * picture.depth() / 8;
+    QImage part(first, device.width(), device.height(), picture.bytesPerLine(), picture.format());
+    part.setDevicePixelRatio(ratio);
+    return part;
+}
+
 constexpr int OpeningMs = 1000, AnimationMs = 20, MusicStartMs = 20, MusicRepeatMs = 46100,
               MusicDesignMs = 65500;
 } // namespace
@@ -109,14 +125,16 @@ Menu::Menu(QWidget* parent)
     connect(Command4, &QPushButton::clicked, this, &Menu::Command4_Click);
     connect(Command9, &QPushButton::clicked, this, &Menu::Command9_Click);
 
-    // The title picture, cut in four over the front picture.
-    const QImage title = art::builtTitlePicture(tw::size(2 * QuarterWidth, 2 * QuarterHeight));
+    // The title picture, cut in four over the front picture. The quarters
+    // show parts of the one decoded picture rather than copies of their own,
+    // and all of it goes when the opening is over.
+    title_ = art::builtTitlePicture(tw::size(2 * QuarterWidth, 2 * QuarterHeight));
     for (int i = 0; i < 4; ++i) {
         const QuarterPlace& q = Quarters[i];
         Quarter[i] = new PictureBox(Background, QColor(0xC0, 0xC0, 0xC0));
         Quarter[i]->setObjectName(QStringLiteral("Quarter%1").arg(i));
         tw::place(Quarter[i], q.left, q.top, QuarterWidth, QuarterHeight);
-        const QImage part = art::cut(title, QRect(QPoint(tw::px(q.left), tw::px(q.top)), tw::size(QuarterWidth, QuarterHeight)));
+        const QImage part = partOf(title_, QRect(QPoint(tw::px(q.left), tw::px(q.top)), tw::size(QuarterWidth, QuarterHeight)));
         if (i == 0) {
             Picture1[0] = nullptr;
             Quarter[0]->setPicture(part);
@@ -170,8 +188,8 @@ void Menu::Timer1_Timer()
     loadFrontPicture();
     tw::setHeight(Quarter[2], QuarterHeight);
     tw::setHeight(Quarter[3], QuarterHeight);
-    // Loading the voice recorder, unseen, finds out whether there is a capture device.
-    Windows::get<VoiceRecorder>();
+    // Whether there is a capture device; the recorder's window waits for a game that shows it.
+    VoiceRecorder::findAvailability();
     shared().MusicOn = true;
     MusicTimer->setInterval(MusicStartMs);
     // The music and the animation belong to the menu on screen.
@@ -210,8 +228,14 @@ void Menu::Timer2_Timer()
 
 void Menu::endOpening()
 {
-    for (PictureBox* q : Quarter)
+    for (PictureBox* q : Quarter) {
         q->hide();
+        q->setPicture(QImage());
+    }
+    for (PictureBox* p : Picture1)
+        if (p)
+            p->setPicture(QImage());
+    title_ = QImage();
     Background->update();
     Timer2->stop();
     showFlagOfVariant();

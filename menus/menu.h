@@ -5,6 +5,7 @@
 // switch, music on/off and the end of the program.
 #include "platform/main_window.h"
 
+#include <QImage>
 #include <QString>
 #include <array>
 
@@ -70,4 +71,6 @@ private:
     void showFlagOfVariant();
     void endOpening();
     bool coveredByTitle(const QWidget* control) const;
+
+    QImage title_; // the title picture while the opening runs; the quarters show parts of it
 };

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <pulse/channelmap.h>
 #include <pulse/stream.h>
@@ -33,16 +32,6 @@ pa_sample_format_t toPulse(soundfile::Sample s)
     return PA_SAMPLE_S16NE;
 }
 
-QAudioFormat::SampleFormat toQt(soundfile::Sample s)
-{
-    switch (s) {
-    case soundfile::Sample::UInt8: return QAudioFormat::UInt8;
-    case soundfile::Sample::Int16: return QAudioFormat::Int16;
-    case soundfile::Sample::Int32: return QAudioFormat::Int32;
-    case soundfile::Sample::Float: return QAudioFormat::Float;
-    }
-    return QAudioFormat::Int16;
-}
 } // namespace
 
 SoundPlayer& SoundPlayer::current()
@@ -74,24 +63,11 @@ AudioOutPlayer::~AudioOutPlayer()
     }
 }
 
-bool AudioOutPlayer::playableAnywhere(const QAudioFormat& format)
+bool AudioOutPlayer::playableAnywhere(const soundfile::Pcm& pcm)
 {
     constexpr int FeedPeriodsPerSecond = 50;
-    if (!format.isValid() || format.sampleRate() < FeedPeriodsPerSecond)
-        return false;
-    // A count with no standard speaker layout cannot be mapped to the output's channels.
-    const int channels = format.channelCount();
-    const auto layout = QAudioFormat::defaultChannelConfigForChannelCount(channels);
-    return channels == 1 || std::popcount(std::uint32_t(layout)) == channels;
-}
-
-QAudioFormat AudioOutPlayer::formatOf(const soundfile::Pcm& pcm)
-{
-    QAudioFormat format;
-    format.setSampleRate(pcm.sampleRate);
-    format.setChannelCount(pcm.channels);
-    format.setSampleFormat(toQt(pcm.sample));
-    return format;
+    constexpr int MostSpeakers = 8; // 7.1: the widest layout every output maps its own to
+    return pcm.sampleRate >= FeedPeriodsPerSecond && pcm.channels >= 1 && pcm.channels <= MostSpeakers;
 }
 
 std::optional<AudioOutPlayer::Cached> AudioOutPlayer::load(const QString& path)
@@ -122,7 +98,7 @@ std::optional<AudioOutPlayer::Cached> AudioOutPlayer::load(const QString& path)
 void AudioOutPlayer::play(const QString& path)
 {
     const std::optional<Cached> sound = load(path);
-    if (!sound || !playableAnywhere(formatOf(sound->pcm))) {
+    if (!sound || !playableAnywhere(sound->pcm)) {
         stop(); // silent, like a missing file, and the sound before it stops as well
         return;
     }

@@ -15,7 +15,6 @@
 #include "platform/sound_player.h"
 #include "platform/sound_file.h"
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
@@ -45,11 +44,9 @@ public:
     // An output stream is open.
     bool hasStream() const;
 
-    // Whether any output takes sound in this format: at least one frame per
-    // 20 ms feed period and a channel count with a speaker layout.
-    static bool playableAnywhere(const QAudioFormat& format);
-    // The output format of decoded samples.
-    static QAudioFormat formatOf(const soundfile::Pcm& pcm);
+    // Whether any output takes sound decoded as pcm: at least one frame per
+    // 20 ms feed period and a channel count with a speaker layout (mono to 7.1).
+    static bool playableAnywhere(const soundfile::Pcm& pcm);
 
 private:
     struct Cached {

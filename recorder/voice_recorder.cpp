@@ -89,6 +89,17 @@ VoiceRecorder::VoiceRecorder(QWidget* parent) : QWidget(parent), recording_(MaxS
         connect(&SoundServer::instance(), &SoundServer::sourcesChanged, this, &VoiceRecorder::refreshDevices);
 }
 
+void VoiceRecorder::findAvailability()
+{
+    if (VoiceRecorder* loaded = Windows::existing<VoiceRecorder>()) {
+        loaded->refreshDevices();
+        return;
+    }
+    wave::PulseSystem own;
+    wave::System& system = installedSystem() ? *installedSystem() : own;
+    shared().RecorderAvailable = !system.devices(wave::Direction::In).isEmpty();
+}
+
 void VoiceRecorder::refreshDevices()
 {
     if (!tSound->RefreshDevices())

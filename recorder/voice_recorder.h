@@ -43,7 +43,7 @@ public:
     ~VoiceRecorder() override;
 
     // The sound devices every recorder loaded from now on uses; nullptr, the
-    // system's own (Qt Multimedia). The system must outlive those windows.
+    // system's own (the sound server). The system must outlive those windows.
     static void useSystem(wave::System* system);
 
     QPushButton* cmdRecording;     // record / stop recording (toggle)
@@ -61,6 +61,11 @@ public:
 
     // Ends a recording (what was recorded is kept) or a playback.
     void stopStreaming();
+
+    // Finds out whether a capture device exists and sets RecorderAvailable,
+    // as loading the window does, without loading it: the menu's opening
+    // asks, and the window is made when a game first needs it.
+    static void findAvailability();
 
     // Lists the capture devices there are now (not while a device is open)
     // and sets RecorderAvailable from them: a microphone plugged in later is

@@ -75,7 +75,7 @@ private:
 class clsZarvoSound2 : public QObject {
     Q_OBJECT
 public:
-    // On the system's devices (Qt Multimedia).
+    // On the system's devices (the sound server).
     explicit clsZarvoSound2(QObject* parent = nullptr);
     // On the given devices; the system must outlive the instance.
     explicit clsZarvoSound2(wave::System& system, QObject* parent = nullptr);

@@ -1,11 +1,9 @@
 #include "core/ui/dummy.h"
 
+#include "platform/controls.h"
 #include "platform/picture.h"
 
-#include <QLabel>
-#include <QPixmap>
-
-Dummy::Dummy(QWidget* parent) : QWidget(parent), Picture1(new QLabel(this))
+Dummy::Dummy(QWidget* parent) : QWidget(parent), Picture1(new PictureBox(this))
 {
     setObjectName(QStringLiteral("Dummy"));
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -16,8 +14,8 @@ bool Dummy::loadPicture(const QString& path)
     const QImage image = picture::load(path);
     if (image.isNull())
         return false;
-    Picture1->setPixmap(QPixmap::fromImage(image));
+    Picture1->setPicture(image);
     return true;
 }
 
-void Dummy::clearPicture() { Picture1->setPixmap(QPixmap()); }
+void Dummy::clearPicture() { Picture1->setPicture(QImage()); }

@@ -4,7 +4,7 @@
 // game starts.
 #include <QWidget>
 
-class QLabel;
+class PictureBox;
 
 class Dummy : public QWidget {
     Q_OBJECT
@@ -14,5 +14,5 @@ public:
     bool loadPicture(const QString& path);
     // Loads an empty picture.
     void clearPicture();
-    QLabel* Picture1;
+    PictureBox* Picture1; // holds the decoded picture as it is: nothing converts it for a screen
 };

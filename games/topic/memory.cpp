@@ -144,12 +144,14 @@ void Memory::showBack(int n) { showTile(n, BackTile, Terracotta); }
 void Memory::showFace(int n)
 {
     const int word = game_.wordAt(n);
+    // The recording starts first: it plays while the picture is decoded, and
+    // both are there before the box is painted again.
+    media::playWord(word);
     // Built-in topics have a picture cut to the box's shape; own word files do not.
     const QStringList endings = shared().OwnFileInUse ? QStringList{QStringLiteral(".jpg")}
                                                       : QStringList{QStringLiteral("a.jpg"), QStringLiteral(".jpg")};
     PictureBox[n]->setPicture(boardPicture(word, QSize(BoxWidth, BoxHeight), endings));
     PictureBox[n]->setAccessibleName(shared().TopicWords[std::size_t(word)]);
-    media::playWord(word);
 }
 
 void Memory::showPlayerName()

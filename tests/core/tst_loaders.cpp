@@ -12,6 +12,7 @@
 #include "core/ui/topic_loader.h"
 #include "core/ui/windows.h"
 #include "menus/menu.h"
+#include "platform/controls.h"
 #include "platform/random.h"
 
 #include <QDir>
@@ -140,7 +141,7 @@ void TstLoaders::wordCountsByKey()
     QCOMPARE(s.ScratchPath, app.path() + "Pictures/" + folder + "/" + folder + QString::number(count - 1) + ".jpg");
     QVERIFY(!s.OwnFileInUse);
     QVERIFY(!s.SetupCancelled);
-    QVERIFY(Windows::get<Dummy>().Picture1->pixmap().isNull()); // tested, then cleared
+    QVERIFY(Windows::get<Dummy>().Picture1->picture().isNull()); // tested, then cleared
 }
 
 void TstLoaders::wordFormsFromCodes()
@@ -261,7 +262,7 @@ void TstLoaders::topicFaults()
     QCOMPARE(messages, QStringList{message + Title});
     QCOMPARE(world.beeps, 1);
     QVERIFY(s.TopicWords[0].isEmpty());
-    QVERIFY(Windows::get<Dummy>().Picture1->pixmap().isNull());
+    QVERIFY(Windows::get<Dummy>().Picture1->picture().isNull());
 }
 
 void TstLoaders::ownFileNineEntries()
@@ -287,7 +288,7 @@ void TstLoaders::ownFileNineEntries()
     QCOMPARE(s.OwnFileFolder, app.path() + "mine/");
     QCOMPARE(s.TopicFolder, QStringLiteral("Garden"));
     QCOMPARE(s.ScratchPath, app.path() + "mine/Garden5.jpg");
-    QVERIFY(Windows::get<Dummy>().Picture1->pixmap().isNull());
+    QVERIFY(Windows::get<Dummy>().Picture1->picture().isNull());
 }
 
 void TstLoaders::ownFileRedrawsRepeats()
@@ -392,7 +393,7 @@ void TstLoaders::ownFileMissingPicture()
         QVERIFY(s.OwnFileInUse); // set before the pictures; the empty first word is what counts
         QCOMPARE(s.ScratchPath, app.path() + "w6.jpg");
     }
-    QVERIFY(Windows::get<Dummy>().Picture1->pixmap().isNull());
+    QVERIFY(Windows::get<Dummy>().Picture1->picture().isNull());
 }
 
 void TstLoaders::ownFileEncodings_data()

@@ -152,16 +152,19 @@ private slots:
 
     void formatsTheOutputCannotTakeAreSkipped()
     {
-        QAudioFormat f;
-        f.setSampleFormat(QAudioFormat::Int16);
-        f.setChannelCount(1);
-        f.setSampleRate(22050);
+        soundfile::Pcm f;
+        f.channels = 1;
+        f.sampleRate = 22050;
         QVERIFY(AudioOutPlayer::playableAnywhere(f));
-        f.setSampleRate(49); // under one frame per feed period
+        f.sampleRate = 49; // under one frame per feed period
         QVERIFY(!AudioOutPlayer::playableAnywhere(f));
-        f.setSampleRate(50);
+        f.sampleRate = 50;
         QVERIFY(AudioOutPlayer::playableAnywhere(f));
-        f.setChannelCount(9); // no speaker layout to map nine channels to
+        f.channels = 8; // 7.1
+        QVERIFY(AudioOutPlayer::playableAnywhere(f));
+        f.channels = 9; // no speaker layout to map nine channels to
+        QVERIFY(!AudioOutPlayer::playableAnywhere(f));
+        f.channels = 0;
         QVERIFY(!AudioOutPlayer::playableAnywhere(f));
 
         // Played, such a file is silent and the next good one is heard.

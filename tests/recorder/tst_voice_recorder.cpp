@@ -118,16 +118,21 @@ private slots:
         QCOMPARE(shared().RecorderAvailable, anyInput);
     }
 
-    void theMenuLoadsTheRecorderUnseen()
+    // The menu's opening finds out whether there is a microphone; the
+    // window itself waits for the game that shows it.
+    void theMenuFindsTheMicrophoneWithoutTheWindow_data() { loadingFindsTheCaptureDevices_data(); }
+    void theMenuFindsTheMicrophoneWithoutTheWindow()
     {
+        QFETCH(bool, anyInput);
+        if (!anyInput)
+            sim().inputs.clear();
+        shared().RecorderAvailable = !anyInput;
         Menu& menu = Windows::get<Menu>();
         menu.show();
         menu.Timer1->start();
-        QVERIFY(!Windows::existing<VoiceRecorder>());
         VirtualClock::advance(1000);
-        QVERIFY(Windows::existing<VoiceRecorder>());
-        QVERIFY(Windows::existing<VoiceRecorder>()->isHidden());
-        QVERIFY(shared().RecorderAvailable);
+        QCOMPARE(shared().RecorderAvailable, anyInput);
+        QVERIFY(!Windows::existing<VoiceRecorder>());
     }
 
     // Recording from the chosen device, with the end of the recording kept;
