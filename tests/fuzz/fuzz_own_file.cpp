@@ -14,6 +14,7 @@
 #include "fuzz_support.h"
 
 #include "core/ui/dummy.h"
+#include "platform/controls.h"
 #include "core/ui/own_file_loader.h"
 #include "core/shared.h"
 #include "core/ui/windows.h"
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Messages& messages = fuzz::countMessages();
     const bool loaded = ownfile::loadOwnFile();
 
-    FUZZ_CHECK(Windows::get<Dummy>().Picture1->pixmap().isNull());
+    FUZZ_CHECK(Windows::get<Dummy>().Picture1->picture().isNull());
     if (c.invalid()) {
         FUZZ_CHECK(!loaded);
         FUZZ_CHECK(messages.texts == QStringList{ownfile::InvalidFile});

@@ -17,6 +17,7 @@
 
 #include "core/catalogue.h"
 #include "core/ui/dummy.h"
+#include "platform/controls.h"
 #include "core/fields.h"
 #include "core/shared.h"
 #include "core/ui/topic_loader.h"
@@ -123,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(s.WordFilePath == listPath);
     FUZZ_CHECK(s.PicturesFolder == pictures);
     FUZZ_CHECK(!s.OwnFileInUse);
-    FUZZ_CHECK(Windows::get<Dummy>().Picture1->pixmap().isNull());
+    FUZZ_CHECK(Windows::get<Dummy>().Picture1->picture().isNull());
     const auto refused = [&](const QString& message) {
         FUZZ_CHECK(!loaded);
         FUZZ_CHECK(messages.texts == QStringList{message});

@@ -37,7 +37,7 @@ built="$(cd "$build/app" && find Words_UK.txt Words_US.txt Pictures Pictures_US 
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 fonts-comic-neue fonts-dejavu-core fonts-liberation; do
+for d in libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 libsndfile1 fonts-comic-neue fonts-dejavu-core fonts-liberation; do
   grep -qE "(^|[ ,|])$d( |,|$)" <<<"$depends" || fail "the package does not depend on $d"
 done
 echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
