@@ -89,13 +89,6 @@ void type(const QString& text)
         QCoreApplication::processEvents();
     }
 }
-// Presses Tab until `target` has the focus; false when a whole round misses it.
-bool tabTo(QWidget* target)
-{
-    for (int i = 0; i < 30 && focused() != target; ++i)
-        key(Qt::Key_Tab);
-    return focused() == target;
-}
 } // namespace
 
 class WordListMakerTest : public QObject {
