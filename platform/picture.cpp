@@ -4,10 +4,14 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QImageReader>
+#include <optional>
 
 namespace picture {
 
-Reading read(const QString& path)
+namespace {
+// Reads a picture as it is stored, or upright as a camera meant it; with a
+// box, a JPEG is shrunk toward twice that box while it is read.
+Reading decode(const QString& path, bool upright, std::optional<QSize> box)
 {
     Reading r;
     // Only regular files: opening a pipe would wait for a writer forever.
@@ -17,8 +21,16 @@ Reading read(const QString& path)
     }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(false);
+    reader.setAutoTransform(upright);
     r.size = reader.size();
+    // Twice the box leaves the smoothing something to work with; the JPEG
+    // decoder then skips most of a large photo's pixels. Only JPEG: the PNG
+    // decoder's own scaling turns a two-colour picture black.
+    if (box && r.size.isValid() && reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        const QSize wanted = r.size.scaled(*box * 2, Qt::KeepAspectRatio);
+        if (wanted.width() < r.size.width())
+            reader.setScaledSize(wanted);
+    }
     r.image = reader.read();
     if (!r.image.isNull())
         return r;
@@ -30,6 +42,9 @@ Reading read(const QString& path)
     r.fault = limit > 0 && r.size.isValid() && needs > limit ? Fault::TooLarge : Fault::Damaged;
     return r;
 }
+} // namespace
+
+Reading read(const QString& path) { return decode(path, false, std::nullopt); }
 
 QImage load(const QString& path) { return read(path).image; }
 
@@ -61,31 +76,9 @@ QImage fitted(const QImage& image, QSize box)
 
 Reading readFitted(const QString& path, QSize box)
 {
-    Reading r;
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        r.fault = Fault::Missing;
-        return r;
-    }
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    r.size = reader.size();
-    // Twice the box leaves the smoothing something to work with; the JPEG
-    // decoder then skips most of a large photo's pixels. Only JPEG: the PNG
-    // decoder's own scaling turns a two-colour picture black.
-    if (r.size.isValid() && reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize)) {
-        const QSize wanted = r.size.scaled(box * 2, Qt::KeepAspectRatio);
-        if (wanted.width() < r.size.width())
-            reader.setScaledSize(wanted);
-    }
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
-        const qint64 needs = qint64(r.size.width()) * r.size.height() * 4;
-        r.fault = limit > 0 && r.size.isValid() && needs > limit ? Fault::TooLarge : Fault::Damaged;
-        return r;
-    }
-    r.image = fitted(image, box);
+    Reading r = decode(path, true, box);
+    if (!r.image.isNull())
+        r.image = fitted(r.image, box);
     return r;
 }
 
