@@ -28,6 +28,31 @@
 #include <QtEndian>
 #include <memory>
 
+namespace {
+// Everything a stream gives, read in pieces of an odd size that are no
+// whole number of frames.
+QByteArray piecesOf(soundfile::Stream& stream)
+{
+    QByteArray out;
+    char piece[1001];
+    for (qint64 n; (n = stream.read(piece, sizeof piece)) > 0;) {
+        if (n % stream.frameBytes() != 0)
+            return "a piece of part of a frame";
+        out.append(piece, qsizetype(n));
+    }
+    return out;
+}
+
+QByteArray streamedFromFile(const QString& path)
+{
+    soundfile::Reading about;
+    soundfile::Stream stream = soundfile::Stream::openFile(path, &about);
+    if (about.fault != soundfile::Fault::None)
+        return "cannot be opened";
+    return piecesOf(stream);
+}
+} // namespace
+
 class PlatformTest : public QObject {
     Q_OBJECT
 private slots:
@@ -259,6 +284,8 @@ private slots:
         const soundfile::Reading r = soundfile::read(f.readAll());
         QCOMPARE(int(r.fault), int(soundfile::Fault::None));
         QCOMPARE(r.encoding, encoding);
+        // Played from the file a piece at a time, it is the same sound.
+        QCOMPARE(streamedFromFile(path), r.pcm.data);
         QCOMPARE(r.pcm.sampleRate, 16000);
         QVERIFY2(std::abs(r.pcm.frames() - 8000) < 600, qPrintable(QString::number(r.pcm.frames())));
         QVERIFY2(std::abs(r.pcm.peak() - 0.5) < 0.03, qPrintable(QString::number(r.pcm.peak())));
@@ -318,6 +345,59 @@ private slots:
         QVERIFY(fromTagged);
         QCOMPARE(fromTagged->data, soundfile::decode(tone)->data);
         QVERIFY(clock.elapsed() < 1000);
+    }
+
+    // A sound read a piece at a time, from a file or from memory, is the
+    // sound read whole, whatever the chunks around its samples.
+    void soundsReadPieceByPiece_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("16-bit") << toneWav(300, 440, 22050, 1);
+        QTest::newRow("8-bit stereo") << toneWav(300, 440, 11025, 2, 8);
+        QTest::newRow("float stereo") << toneWav(300, 440, 48000, 2, 32);
+        QByteArray unfinished = tinyWav(100);
+        qToLittleEndian<quint32>(0, unfinished.data() + 4);
+        qToLittleEndian<quint32>(0, unfinished.data() + 40);
+        QTest::newRow("lengths never written") << unfinished;
+        QByteArray tagged = tinyWav(100).left(36);
+        tagged.append("LIST\x05\0\0\0INFOx\0", 14); // an odd chunk, padded, before the samples
+        tagged.append(tinyWav(100).mid(36));
+        qToLittleEndian<quint32>(quint32(tagged.size() - 8), tagged.data() + 4);
+        QTest::newRow("a chunk before the samples") << tagged;
+        QByteArray rifx = toneWav(200, 440, 8000, 1);
+        rifx.replace(0, 4, "RIFX");
+        for (int at : {4, 16, 24, 28, 40})
+            qToBigEndian(qFromLittleEndian<quint32>(rifx.constData() + at), rifx.data() + at);
+        for (int at : {20, 22, 32, 34})
+            qToBigEndian(qFromLittleEndian<quint16>(rifx.constData() + at), rifx.data() + at);
+        for (qsizetype i = 44; i + 1 < rifx.size(); i += 2)
+            std::swap(rifx[i], rifx[i + 1]);
+        QTest::newRow("big-endian") << rifx;
+    }
+    void soundsReadPieceByPiece()
+    {
+        QFETCH(QByteArray, file);
+        const soundfile::Reading whole = soundfile::read(file);
+        QCOMPARE(int(whole.fault), int(soundfile::Fault::None));
+        QVERIFY(whole.pcm.frames() > 100);
+
+        soundfile::Reading about;
+        soundfile::Stream fromMemory = soundfile::Stream::openMemory(file, &about);
+        QCOMPARE(int(about.fault), int(soundfile::Fault::None));
+        QCOMPARE(about.pcm.sampleRate, whole.pcm.sampleRate);
+        QCOMPARE(about.pcm.channels, whole.pcm.channels);
+        QCOMPARE(about.pcm.sample, whole.pcm.sample);
+        QVERIFY(about.pcm.data.isEmpty());
+        QCOMPARE(fromMemory.frames(), whole.pcm.frames());
+        QCOMPARE(piecesOf(fromMemory), whole.pcm.data);
+
+        QTemporaryDir dir;
+        QFile f(dir.filePath("sound.wav"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        QCOMPARE(streamedFromFile(f.fileName()), whole.pcm.data);
+        QCOMPARE(soundfile::readFile(f.fileName()).pcm.data, whole.pcm.data);
     }
 
     void soundFilesThatCannotBePlayed_data()
