@@ -1,25 +1,46 @@
 #include "platform/picture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QImageReader>
+#include <algorithm>
 #include <optional>
 
 namespace picture {
 
 namespace {
+enum class Size { Stored, Least };
+
+// Files up to this size are read in one go: the decoders look at the start
+// of the file again and again while they find its format, each time a
+// system call on a file. Larger ones (a camera's photos) are read as the
+// decoder goes, with no copy of the whole file.
+constexpr qint64 ReadWholeBytes = 256 << 10;
+
 // Reads a picture as it is stored, or upright as a camera meant it; with a
 // box, a JPEG is shrunk toward twice that box while it is read.
-Reading decode(const QString& path, bool upright, std::optional<QSize> box)
+Reading decode(const QString& path, bool upright, std::optional<QSize> box, Size size = Size::Stored)
 {
     Reading r;
     // Only regular files: opening a pipe would wait for a writer forever.
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile()) {
         r.fault = Fault::Missing;
         return r;
     }
-    QImageReader reader(path);
+    QFile file(path);
+    QBuffer whole;
+    QImageReader reader;
+    if (info.size() <= ReadWholeBytes && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        whole.setData(file.read(ReadWholeBytes + 1));
+        file.close();
+        whole.open(QIODevice::ReadOnly);
+        reader.setDevice(&whole);
+    } else {
+        reader.setFileName(path);
+    }
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(upright);
     r.size = reader.size();
@@ -30,6 +51,14 @@ Reading decode(const QString& path, bool upright, std::optional<QSize> box)
         const QSize wanted = r.size.scaled(*box * 2, Qt::KeepAspectRatio);
         if (wanted.width() < r.size.width())
             reader.setScaledSize(wanted);
+    }
+    if (size == Size::Least && r.size.isValid() && reader.format() == "jpeg") {
+        const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+        if (limit > 0 && qint64(r.size.width()) * r.size.height() * 4 > limit) {
+            r.fault = Fault::TooLarge;
+            return r;
+        }
+        reader.setScaledSize(QSize(std::max(r.size.width() / 8, 1), std::max(r.size.height() / 8, 1)));
     }
     r.image = reader.read();
     if (!r.image.isNull())
@@ -45,6 +74,8 @@ Reading decode(const QString& path, bool upright, std::optional<QSize> box)
 } // namespace
 
 Reading read(const QString& path) { return decode(path, false, std::nullopt); }
+
+Reading readToTest(const QString& path) { return decode(path, false, std::nullopt, Size::Least); }
 
 QImage load(const QString& path) { return read(path).image; }
 

@@ -23,6 +23,10 @@ struct Reading {
 };
 // The picture, or why there is none.
 Reading read(const QString& path);
+// Whether the picture decodes, with the fault read() would give, decoding no
+// more than that needs: every byte of a JPEG is decoded, but to an eighth of
+// its width and height. The image is for no one to see.
+Reading readToTest(const QString& path);
 
 // A JPEG file image whose data ends before the picture's end marker (a
 // download or a copy cut off): it still decodes, with the missing part grey.

@@ -20,6 +20,8 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -535,6 +537,45 @@ private slots:
         QCOMPARE(int(picture::read(dir.filePath("broken.jpg")).fault), int(picture::Fault::Damaged));
         QCOMPARE(int(picture::read(dir.filePath("none.jpg")).fault), int(picture::Fault::Missing));
         QCOMPARE(int(picture::read(dir.filePath("fine.jpg")).fault), int(picture::Fault::None));
+
+        // The loaders' test of a picture finds the same faults, decoding less.
+        write("cut.jpg", pictureFile(80, 60, Qt::red).chopped(40));
+        write("text.jpg", "a picture? no");
+        for (const char* name : {"huge.jpg", "broken.jpg", "none.jpg", "fine.jpg", "cut.jpg", "text.jpg"}) {
+            const picture::Reading full = picture::read(dir.filePath(name));
+            const picture::Reading tested = picture::readToTest(dir.filePath(name));
+            QVERIFY2(tested.fault == full.fault, name);
+            QVERIFY2(tested.image.isNull() == full.image.isNull(), name);
+            QVERIFY2(tested.size == full.size, name);
+        }
+    }
+
+    // A picture is the decoder's own, pixel for pixel, whether the file is
+    // small enough to be read in one go or read as the decoder goes.
+    void picturesAreReadAsTheDecoderReadsThem()
+    {
+        QTemporaryDir dir;
+        for (const QSize size : {QSize(250, 180), QSize(900, 700)}) {
+            QImage noise(size, QImage::Format_RGB32);
+            quint32 seed = 12345;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x) {
+                    seed = seed * 1664525u + 1013904223u;
+                    noise.setPixel(x, y, seed >> 8);
+                }
+            const QString path = dir.filePath(QStringLiteral("noise%1.jpg").arg(size.width()));
+            QVERIFY(noise.save(path, "JPG", 95));
+            QImageReader direct(path);
+            direct.setAutoTransform(false);
+            const QImage expected = direct.read();
+            QVERIFY(!expected.isNull());
+            QCOMPARE(picture::read(path).image, expected);
+            QImageReader scaled(path); // a large photo shrunk while read, to twice the box
+            if (size.width() > 500)
+                scaled.setScaledSize(size.scaled(QSize(500, 360), Qt::KeepAspectRatio));
+            QCOMPARE(picture::readFitted(path, QSize(250, 180)).image, picture::fitted(scaled.read(), QSize(250, 180)));
+        }
+        QVERIFY2(QFileInfo(dir.filePath("noise900.jpg")).size() > 256 << 10, "the large picture is read as the decoder goes");
     }
 
     // Fitted into the games' box whole and in its own colours, whatever the
