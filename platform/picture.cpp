@@ -19,6 +19,27 @@ enum class Size { Stored, Least };
 // decoder goes, with no copy of the whole file.
 constexpr qint64 ReadWholeBytes = 256 << 10;
 
+// The format the first bytes of a file name, for the kinds the program's
+// pictures come in. Left to itself the reader asks every decoder it has
+// (loading each one's libraries: TIFF, SVG, MNG, WebP and more, a megabyte
+// and a half held for the rest of the run) before the ones built into Qt,
+// so a BMP was recognised last. Empty: the reader decides as before.
+QByteArray formatOf(QIODevice& device)
+{
+    const QByteArray head = device.peek(12);
+    if (head.startsWith("BM"))
+        return "bmp";
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        return "gif";
+    if (head.startsWith("\x89PNG\r\n\x1A\n"))
+        return "png";
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
+        return "webp";
+    return {};
+}
+
 // Reads a picture as it is stored, or upright as a camera meant it; with a
 // box, a JPEG is shrunk toward twice that box while it is read.
 Reading decode(const QString& path, bool upright, std::optional<QSize> box, Size size = Size::Stored)
@@ -32,16 +53,25 @@ Reading decode(const QString& path, bool upright, std::optional<QSize> box, Size
     }
     QFile file(path);
     QBuffer whole;
-    QImageReader reader;
-    if (info.size() <= ReadWholeBytes && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    QIODevice* device = &file;
+    if (!file.open(QIODevice::ReadOnly)) {
+        r.fault = Fault::Damaged;
+        return r;
+    }
+    if (info.size() <= ReadWholeBytes) {
         whole.setData(file.read(ReadWholeBytes + 1));
         file.close();
         whole.open(QIODevice::ReadOnly);
-        reader.setDevice(&whole);
-    } else {
-        reader.setFileName(path);
+        device = &whole;
     }
-    reader.setDecideFormatFromContent(true);
+    QImageReader reader(device);
+    const QByteArray format = formatOf(*device);
+    if (format.isEmpty())
+        reader.setDecideFormatFromContent(true);
+    else {
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+    }
     reader.setAutoTransform(upright);
     r.size = reader.size();
     // Twice the box leaves the smoothing something to work with; the JPEG
@@ -111,6 +141,13 @@ Reading readFitted(const QString& path, QSize box)
     if (!r.image.isNull())
         r.image = fitted(r.image, box);
     return r;
+}
+
+QImage compact(QImage image)
+{
+    if (image.format() == QImage::Format_RGB32)
+        image.convertTo(QImage::Format_RGB888);
+    return image;
 }
 
 QByteArray jpeg(const QImage& image, int quality)

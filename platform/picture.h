@@ -39,6 +39,11 @@ QImage fitted(const QImage& image, QSize box);
 // The picture at path, fitted to box as above, turned upright as a camera
 // marked it. A large photo is decoded at little more than the size needed.
 Reading readFitted(const QString& path, QSize box);
+// The same pixels in less memory: an opaque picture of 32 bits a pixel
+// kept in 24, converted in place when nothing else shares it. For a large
+// picture drawn as it is (the menu's front and title pictures): drawing it
+// converts a line at a time, never the whole picture.
+QImage compact(QImage image);
 // A JPEG file image of the picture.
 QByteArray jpeg(const QImage& image, int quality = 90);
 

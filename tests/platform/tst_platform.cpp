@@ -669,6 +669,48 @@ private slots:
         QCOMPARE(stretched.picture().cacheKey(), ordinary.cacheKey());
     }
 
+    // A compact picture takes a quarter less memory, converted where it lies,
+    // and a picture box shows it pixel for pixel as it showed the original,
+    // as it is, stretched, and a part of it moved as the title's quarters move.
+    void aCompactPictureShowsTheSamePixels()
+    {
+        QImage noise(301, 203, QImage::Format_RGB32);
+        quint32 seed = 7;
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                noise.setPixel(x, y, seed >> 8);
+            }
+        QImage compact = noise.copy();
+        const uchar* where = compact.constBits();
+        compact = picture::compact(std::move(compact));
+        QCOMPARE(compact.constBits(), where);
+        QVERIFY(compact.sizeInBytes() <= noise.sizeInBytes() * 3 / 4 + noise.height() * 4);
+        QCOMPARE(compact.convertToFormat(QImage::Format_RGB32), noise);
+
+        for (const PictureBox::Fit fit : {PictureBox::Fit::AsIs, PictureBox::Fit::Stretched}) {
+            QWidget frame;
+            frame.resize(400, 300);
+            PictureBox original(&frame), smaller(&frame);
+            for (PictureBox* box : {&original, &smaller}) {
+                box->setFit(fit);
+                box->setGeometry(0, 0, 250, 170);
+            }
+            original.setPicture(noise);
+            smaller.setPicture(compact);
+            QCOMPARE(smaller.grab().toImage(), original.grab().toImage());
+            original.setPicture(noise.copy(40, 30, 200, 150));
+            smaller.setPicture(compact.copy(40, 30, 200, 150));
+            original.move(-13, -7);
+            smaller.move(-13, -7);
+            QCOMPARE(smaller.grab().toImage(), original.grab().toImage());
+        }
+        QVERIFY(picture::compact(QImage()).isNull());
+        QImage clear(4, 4, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        QCOMPARE(picture::compact(clear).format(), QImage::Format_ARGB32); // transparency stays
+    }
+
     // The panel stays centred, halves to the even neighbour; the close box
     // ends the program and the window stays.
     void theMainWindowFrame()
