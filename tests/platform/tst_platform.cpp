@@ -917,6 +917,26 @@ private slots:
         VirtualClock::advance(2000);
         QVERIFY(!hover.isShowing(1) && !hover.isShowing(2));
         QCOMPARE(VirtualClock::running(), 0);
+
+        // A label drawn on its first showing, once.
+        auto* drawnLate = new PictureBox(&panel);
+        drawnLate->hide();
+        int drawn = 0;
+        QImage red(8, 4, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        hover.add(3, drawnLate, [&] {
+            ++drawn;
+            return red;
+        });
+        QVERIFY(drawnLate->picture().isNull());
+        for (int showing = 0; showing < 2; ++showing) {
+            hover.arm(3);
+            VirtualClock::advance(700);
+            QVERIFY(hover.isShowing(3));
+            QCOMPARE(drawnLate->picture(), red);
+            hover.hideAll();
+        }
+        QCOMPARE(drawn, 1);
     }
 
     // A line between two points given in twips, as wide as asked; the
