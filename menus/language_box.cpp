@@ -34,8 +34,8 @@ LanguageBox::LanguageBox(QWidget* parent)
     tw::place(Label1, 1320, 0, 735, 975);
 
     const QSize flag = tw::size(900 - 120, 600 - 120);
-    Command1 = makePictureButton(this, art::britishFlag(flag));
-    Command2 = makePictureButton(this, art::americanFlag(flag));
+    Command1 = makePictureButton(this, art::britishFlag(flag), QStringLiteral("British English"));
+    Command2 = makePictureButton(this, art::americanFlag(flag), QStringLiteral("American English"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
     tw::place(Command1, 480, 1080, 900, 600);

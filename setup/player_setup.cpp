@@ -151,6 +151,12 @@ GetNames::GetNames(QWidget* parent)
         connect(box, &QLineEdit::textChanged, this, [this, i] { TextBox_Change(i); });
         TextBox[i] = box;
     }
+    // A screen reader names each field by its caption; both key fields say
+    // "Key?", so theirs say whose key.
+    Label1->setBuddy(TextBox[names::FirstName]);
+    Label2->setBuddy(TextBox[names::SecondName]);
+    TextBox[names::FirstKey]->setAccessibleName(QStringLiteral("Key of first player?"));
+    TextBox[names::SecondKey]->setAccessibleName(QStringLiteral("Key of second player?"));
 
     Command3 = makeButton(this, QStringLiteral("Keyboard"), ButtonColour, TextPoints);
     Command1 = makeButton(this, QStringLiteral("OK"), ButtonColour, TextPoints);
@@ -182,6 +188,7 @@ GetNames::GetNames(QWidget* parent)
         l->setObjectName(QStringLiteral("PolishLabel%1").arg(i));
         tw::place(l, 0, 0, PolishLabelWidth[i], PolishLabelHeight[i]);
         l->setPicture(art::polishKeyboardLabel(i, tw::size(PolishLabelWidth[i], PolishLabelHeight[i])));
+        l->setAccessibleName(art::polishKeyboardText(i)); // a caption drawn as a picture
         l->setMouseTracking(true);
         l->installEventFilter(this);
         l->hide();

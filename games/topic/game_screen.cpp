@@ -111,7 +111,8 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent)
     Again->setToolTip(QStringLiteral("Again"));
     Again->hide();
 
-    RecorderButton = makePictureButton(Background, art::recorderButton(tw::size(RecorderSize - 90, RecorderSize - 90)));
+    RecorderButton = makePictureButton(Background, art::recorderButton(tw::size(RecorderSize - 90, RecorderSize - 90)),
+                                       QStringLiteral("Voice recorder"));
     RecorderButton->setObjectName(QStringLiteral("RecorderButton"));
     RecorderButton->setCursor(Qt::PointingHandCursor);
     RecorderButton->setToolTip(QStringLiteral(" Voice recorder "));
@@ -143,6 +144,7 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent)
         auto* box = new PictureBox(Background, QColor(0xFF, 0xFF, 0xE1));
         box->setObjectName(QStringLiteral("PolishLabel%1").arg(l.index));
         box->setPicture(art::polishLabel(QString::fromUtf8(l.text), tw::size(l.width, l.height)));
+        box->setAccessibleName(QString::fromUtf8(l.text)); // a caption drawn as a picture
         tw::place(box, 0, 0, l.width, l.height);
         box->hide();
         box->setMouseTracking(true);
@@ -383,6 +385,7 @@ void GameScreen::showNextWord()
                                                        : QStringList{QStringLiteral(".jpg")};
     const QImage image = boardPicture(k, QSize(FrameWidth - 30, FrameHeight - 30), endings);
     ViewerPicture->setPicture(image);
+    ViewerPicture->setAccessibleName(word);
 
     media::playWord(k);
     Again->show();

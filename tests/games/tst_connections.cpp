@@ -254,6 +254,7 @@ private slots:
         QCOMPARE(w.focusWidget(), w.Command1); // the keyboard's once the window is active
         QVERIFY(pressKey(Qt::Key_Return)); // Start
         QCOMPARE(w.game().state(), State::WaitingForMove);
+        QCOMPARE(unnamedControls(&w), QStringList()); // board and words, for a screen reader
 
         QVERIFY(tabTo(w.WordBox[0]));
         QVERIFY(pressKey(Qt::Key_Space)); // Ann: cell 0
