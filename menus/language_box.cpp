@@ -44,6 +44,8 @@ LanguageBox::LanguageBox(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, [this] { choose(true); });
 
     Picture1 = new PictureBox(this, bgr(Grey));
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(QStringLiteral("British or American English?")); // holds the focus, so no flag is chosen by a stray Enter
     Picture1->setFocusPolicy(Qt::StrongFocus);
     tw::place(Picture1, 2400, 360, 495, 375);
 

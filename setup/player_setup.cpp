@@ -173,6 +173,12 @@ GetNames::GetNames(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &GetNames::Command2_Click);
     DialogKeys::install(this, Command2);
     connect(Command3, &QPushButton::clicked, this, &GetNames::Command3_Click);
+    // Tab as the dialog reads: the players' choice and the keyboard button
+    // on the left, then each player's name and key, then OK and Cancel.
+    QWidget* order[] = {Option1, Option2, Command3, TextBox[names::FirstName], TextBox[names::FirstKey],
+                        TextBox[names::SecondName], TextBox[names::SecondKey], Command1, Command2};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     // The on-screen keyboard lies below the lower edge until the window grows.
     Picture2 = new PictureBox(this, bgr(Grey));
