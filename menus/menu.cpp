@@ -271,6 +271,8 @@ void Menu::contextMenuEvent(QContextMenuEvent* event)
     large->setCheckable(true);
     large->setChecked(preferences::largeWindows());
     large->setToolTip(QStringLiteral("From the next start, every window as large as the screen allows"));
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        menu.setActiveAction(large); // the Menu key, then Enter, chooses it
     if (menu.exec(event->globalPos()) == large)
         setLargeWindows(large->isChecked());
     event->accept();
