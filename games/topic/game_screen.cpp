@@ -300,6 +300,10 @@ void GameScreen::Command1_Click()
     placeRect(Command2, layout_.stopPlaying);
     Command2->show();
     startGame();
+    // A game that gives the focus to none of its own keeps it on Stop, not
+    // on a button hidden a moment ago, so Tab goes on from there.
+    if (QWidget* f = focusWidget(); !f || !f->isVisible())
+        Command2->setFocus();
 }
 
 void GameScreen::Timer3_Timer()
