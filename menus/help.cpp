@@ -283,6 +283,7 @@ void Help::showPage()
     // A Polish page picture that cannot be loaded leaves the English text.
     if (polish && page < helppages::PolishPictures
         && Polish->loadPicture(shared().PicturesFolder + QStringLiteral("Polish%1.gif").arg(page))) {
+        Polish->setAccessibleName(art::polishPageLines(page).join(QLatin1Char(' ')).simplified());
         Polish->show();
         print({});
     } else {
@@ -298,6 +299,8 @@ void Help::print(const QStringList& lines)
     art::printLines(p, lines, pageFont());
     p.end();
     Picture1->setPicture(page);
+    // Text drawn as a picture: a screen reader reads the page's own lines.
+    Picture1->setAccessibleName(lines.join(QLatin1Char(' ')).simplified());
     printed_ = lines;
 }
 
@@ -353,6 +356,7 @@ void Help::applyLanguageTable(int language)
     const Captions& c = ButtonCaptions[std::clamp(language, 1, 4) - 1];
     ComBack->setText(QString::fromUtf8(c.back));
     ComClose->setText(QString::fromUtf8(c.close));
+    ComNext->setAccessibleName(QString());
     if (c.next) {
         ComNext->setIcon(QIcon());
         ComNext->setText(QString::fromUtf8(c.next));
@@ -363,6 +367,7 @@ void Help::applyLanguageTable(int language)
             ComNext->setText(QString::fromUtf8(PolishNextWord));
         } else {
             ComNext->setText(QString());
+            ComNext->setAccessibleName(QString::fromUtf8(PolishNextWord));
             ComNext->setIcon(QIcon(QPixmap::fromImage(word)));
             ComNext->setIconSize(word.size());
         }

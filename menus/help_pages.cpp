@@ -6,19 +6,18 @@ namespace {
 const char* const English[AboutPage] = {
     // 0
     R"page(
-Welcome to Pindlewick! The first four games (Fastfinger, Matchmaker,
-Three in a Row and Guess what!) are played with the same sets of
-words and pictures. There are 78 sets, from Adjectives to Zoo, and you
-can make sets of your own as well (see "Creating files" in the Topics
-menu).
+Welcome to Pindlewick! Fastfinger, Matchmaker, Three in a Row and
+Guess what! are played with the same 78 sets of words and pictures,
+from Adjectives to Zoo, or with sets of your own ("Creating files" in
+the Topics menu). Two people play each other, or one person plays the
+computer at three levels: Beginner, Intermediate or Expert (Options).
 
-Two people can play each other, or one person can play the
-computer at three levels: Beginner, Intermediate or Expert (choose
-the level in Options).
+Millionaire, Hangman and Jigsaw are for one player: the computer picks
+the topics and the words at random from all 78 sets.
 
-The other three games, Millionaire, Hangman and Jigsaw, are for one
-player. They use all 78 topics: the computer picks the topics and the
-words at random.)page",
+On a projector or a big screen, right-click the menu (or press the
+Menu key) and choose "Large windows": from the next start every
+window is as large as the screen allows.)page",
     // 1
     R"page(
 "Fastfinger"
@@ -163,19 +162,18 @@ long for a game, each with its number.)page",
 const char* const French[AboutPage] = {
     // 0
     R"page(
-Bienvenue dans Pindlewick ! Les quatre premiers jeux (Fastfinger,
-Matchmaker, Three in a Row et Guess what!) se jouent avec les
-mêmes séries de mots et d'images. Il y a 78 séries, d'Adjectives à Zoo,
-et vous pouvez aussi créer les vôtres (voir « Creating files » dans le
-menu Topics).
+Bienvenue dans Pindlewick ! Fastfinger, Matchmaker, Three in a Row
+et Guess what! se jouent avec les mêmes 78 séries de mots et d'images,
+d'Adjectives à Zoo, ou avec vos propres séries (« Creating files »
+dans le menu Topics). Deux personnes jouent l'une contre l'autre, ou
+une personne contre l'ordinateur, à trois niveaux (voir Options).
 
-Deux personnes peuvent jouer l'une contre l'autre, ou une personne
-contre l'ordinateur, à trois niveaux : Beginner, Intermediate ou Expert
-(à choisir dans Options).
+Millionaire, Hangman et Jigsaw se jouent seul : l'ordinateur choisit
+au hasard les thèmes et les mots parmi les 78 séries.
 
-Les trois autres jeux, Millionaire, Hangman et Jigsaw, se jouent seul.
-Ils utilisent les 78 thèmes : l'ordinateur choisit les thèmes et les mots
-au hasard.)page",
+Sur un projecteur ou un grand écran, cliquez avec le bouton droit
+sur le menu (ou touche Menu) et choisissez « Large windows » : au
+prochain démarrage, chaque fenêtre sera aussi grande que l'écran.)page",
     // 1
     R"page(
 "Fastfinger"
@@ -324,19 +322,19 @@ défectueux et chaque mot trop long pour un jeu, avec son numéro.)page",
 const char* const German[AboutPage] = {
     // 0
     R"page(
-Willkommen bei Pindlewick! Die ersten vier Spiele (Fastfinger,
-Matchmaker, Three in a Row und Guess what!) werden mit denselben
-Sammlungen von Wörtern und Bildern gespielt. Es gibt 78
-Sammlungen, von Adjectives bis Zoo, und Sie können auch eigene
-anlegen (siehe „Creating files“ im Menü Topics).
+Willkommen bei Pindlewick! Fastfinger, Matchmaker, Three in a Row
+und Guess what! werden mit denselben 78 Sammlungen von Wörtern
+und Bildern gespielt, von Adjectives bis Zoo, oder mit eigenen
+(„Creating files“ im Menü Topics). Zwei Personen spielen
+gegeneinander oder eine gegen den Computer, in drei Stufen (Options).
 
-Zwei Personen spielen gegeneinander, oder eine Person spielt gegen
-den Computer, in drei Stufen: Beginner, Intermediate oder Expert
-(einzustellen unter Options).
+Millionaire, Hangman und Jigsaw sind für eine Person: Der Computer
+wählt Themen und Wörter zufällig aus allen 78 Sammlungen.
 
-Die anderen drei Spiele, Millionaire, Hangman und Jigsaw, sind für
-eine Person. Sie nutzen alle 78 Themen: Der Computer wählt Themen
-und Wörter zufällig aus.)page",
+Auf einem Beamer oder großen Bildschirm das Menü mit der rechten
+Maustaste anklicken (oder die Menütaste drücken) und „Large
+windows“ wählen: Ab dem nächsten Start ist jedes Fenster so groß,
+wie der Bildschirm es erlaubt.)page",
     // 1
     R"page(
 "Fastfinger"

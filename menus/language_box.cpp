@@ -34,8 +34,8 @@ LanguageBox::LanguageBox(QWidget* parent)
     tw::place(Label1, 1320, 0, 735, 975);
 
     const QSize flag = tw::size(900 - 120, 600 - 120);
-    Command1 = makePictureButton(this, art::britishFlag(flag));
-    Command2 = makePictureButton(this, art::americanFlag(flag));
+    Command1 = makePictureButton(this, art::britishFlag(flag), QStringLiteral("British English"));
+    Command2 = makePictureButton(this, art::americanFlag(flag), QStringLiteral("American English"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
     tw::place(Command1, 480, 1080, 900, 600);
@@ -44,6 +44,8 @@ LanguageBox::LanguageBox(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, [this] { choose(true); });
 
     Picture1 = new PictureBox(this, bgr(Grey));
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(QStringLiteral("British or American English?")); // holds the focus, so no flag is chosen by a stray Enter
     Picture1->setFocusPolicy(Qt::StrongFocus);
     tw::place(Picture1, 2400, 360, 495, 375);
 

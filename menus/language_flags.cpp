@@ -39,7 +39,8 @@ LanguageFlags::LanguageFlags(QWidget* parent, const QColor& back) : QWidget(pare
     for (int i = 0; i < 4; ++i) {
         const Language& l = Languages[i];
         QPushButton* b =
-            makePictureButton(this, l.draw(tw::size(l.flagWidth - 2 * FlagMargin, l.flagHeight - 2 * FlagMargin), art::pixelRatio()));
+            makePictureButton(this, l.draw(tw::size(l.flagWidth - 2 * FlagMargin, l.flagHeight - 2 * FlagMargin), art::pixelRatio()),
+                              QString::fromUtf8(l.name));
         b->setObjectName(QString::fromLatin1(l.flagName));
         b->setFocusPolicy(Qt::StrongFocus);
         tw::place(b, l.flagLeft, FlagTop, l.flagWidth, l.flagHeight);

@@ -109,8 +109,8 @@ Menu::Menu(QWidget* parent)
     tw::place(Command9, RightColumn, 8760, ButtonWidth, OtherButtonHeight);
 
     const QSize flagSize = tw::size(900 - 120, 600 - 120);
-    Command2 = makePictureButton(Background, art::britishFlag(flagSize));
-    Command3 = makePictureButton(Background, art::americanFlag(flagSize));
+    Command2 = makePictureButton(Background, art::britishFlag(flagSize), QStringLiteral("British English"));
+    Command3 = makePictureButton(Background, art::americanFlag(flagSize), QStringLiteral("American English"));
     tw::place(Command2, 6510, 8760, 900, 600);
     tw::place(Command3, 6510, 8760, 900, 600);
     Command2->hide();
@@ -136,14 +136,17 @@ Menu::Menu(QWidget* parent)
         Quarter[i]->setObjectName(QStringLiteral("Quarter%1").arg(i));
         tw::place(Quarter[i], q.left, q.top, QuarterWidth, QuarterHeight);
         const QImage part = partOf(title_, QRect(QPoint(tw::px(q.left), tw::px(q.top)), tw::size(QuarterWidth, QuarterHeight)));
+        // Each part of the title is the title to a screen reader.
         if (i == 0) {
             Picture1[0] = nullptr;
             Quarter[0]->setPicture(part);
+            Quarter[0]->setAccessibleName(QStringLiteral("Pindlewick"));
         } else {
             Picture1[i] = new PictureBox(Quarter[i], QColor(0xC0, 0xC0, 0xC0));
             Picture1[i]->setObjectName(QStringLiteral("Picture1_%1").arg(i));
             tw::place(Picture1[i], 0, 0, QuarterWidth, QuarterHeight);
             Picture1[i]->setPicture(part);
+            Picture1[i]->setAccessibleName(QStringLiteral("Pindlewick"));
         }
     }
 
@@ -275,6 +278,8 @@ void Menu::contextMenuEvent(QContextMenuEvent* event)
     large->setCheckable(true);
     large->setChecked(preferences::largeWindows());
     large->setToolTip(QStringLiteral("From the next start, every window as large as the screen allows"));
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        menu.setActiveAction(large); // the Menu key, then Enter, chooses it
     if (menu.exec(event->globalPos()) == large)
         setLargeWindows(large->isChecked());
     event->accept();

@@ -203,6 +203,7 @@ Options::Options(QWidget* parent)
         label->setObjectName(QStringLiteral("PolishLabel%1").arg(entry.index));
         place(label, entry.place);
         label->setPicture(art::polishLabel(QString::fromUtf16(entry.text), label->size()));
+        label->setAccessibleName(QString::fromUtf16(entry.text)); // a caption drawn as a picture
         // Most labels stand over the option below their own: the pointer
         // there is on that option, whose label it must bring.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -368,9 +368,10 @@ void setButtonColour(QPushButton* button, std::uint32_t backBgr)
         b->setBackColor(bgr(backBgr));
 }
 
-QPushButton* makePictureButton(QWidget* parent, const QImage& picture)
+QPushButton* makePictureButton(QWidget* parent, const QImage& picture, const QString& accessibleName)
 {
     auto* b = new ColourButton(parent, QColor(0xE0, 0xE0, 0xE0));
+    b->setAccessibleName(accessibleName);
     b->setIcon(QIcon(QPixmap::fromImage(picture)));
     b->setIconSize(picture.deviceIndependentSize().toSize());
     return b;

@@ -170,7 +170,8 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, std::uint32_t b
 void setButtonColour(QPushButton* button, std::uint32_t backBgr);
 // A button that shows a picture (flags and the like) centred on its face, at
 // the picture's logical size (drawn for the screen's pixel ratio, it stays sharp).
-QPushButton* makePictureButton(QWidget* parent, const QImage& picture);
+// Having no caption, it is named for a screen reader by what it shows.
+QPushButton* makePictureButton(QWidget* parent, const QImage& picture, const QString& accessibleName);
 
 // A straight line between two points of its parent (twips), as the gallows
 // and the hanged man are drawn: `widthPx` pixels wide with round ends, in one

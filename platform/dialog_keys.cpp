@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 DialogKeys* DialogKeys::install(QWidget* dialog, QAbstractButton* cancel, QAbstractButton* ok)
@@ -36,6 +37,40 @@ bool DialogKeys::inCellEditor(const QWidget* w)
     return view && view->viewport() == viewport;
 }
 
+namespace {
+// The group an option button belongs to: its siblings that exclude each other.
+QWidget* groupOf(const QWidget* w)
+{
+    const auto* option = qobject_cast<const QRadioButton*>(w);
+    return option && option->autoExclusive() ? option->parentWidget() : nullptr;
+}
+
+bool takesTab(const QWidget* w, const QWidget* window)
+{
+    return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()
+           && !w->focusProxy();
+}
+} // namespace
+
+QWidget* DialogKeys::nextStop(QWidget* from, bool forward) const
+{
+    QWidget* const leaving = groupOf(from);
+    QWidget* w = from;
+    for (;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            return nullptr;
+        if (!takesTab(w, dialog_) || (leaving && groupOf(w) == leaving))
+            continue;
+        // A group of options is entered at its choice.
+        if (QWidget* group = groupOf(w))
+            for (QRadioButton* option : group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                if (option->isChecked() && option->autoExclusive() && takesTab(option, dialog_))
+                    return option;
+        return w;
+    }
+}
+
 bool DialogKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
@@ -46,6 +81,17 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event)
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        // Through the dialog's own chain, one stop per group of options.
+        QWidget* from = static_cast<QWidget*>(watched);
+        if (inCellEditor(from))
+            return false; // the list's own: on to the next cell
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        if (QWidget* to = nextStop(from, forward))
+            to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
     case Qt::Key_Escape:
         if (inCellEditor(static_cast<QWidget*>(watched)))
             return false; // it cancels the edit, not the dialog

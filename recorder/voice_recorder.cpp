@@ -69,6 +69,7 @@ VoiceRecorder::VoiceRecorder(QWidget* parent) : QWidget(parent), recording_(MaxS
     cmdPlayback = toggleButton(this, "cmdPlayback", PlaySymbol, Blue, PlaybackLeft);
     cboCaptureDevices = new QComboBox(this);
     cboCaptureDevices->setObjectName(QStringLiteral("cboCaptureDevices"));
+    cboCaptureDevices->setAccessibleName(QStringLiteral("Microphone"));
     cboCaptureDevices->setFocusPolicy(Qt::NoFocus); // out of sight, so out of reach of the keyboard too
     tw::place(cboCaptureDevices, ListLeft, ListTop, ListWidth, ListHeight);
     Timer1 = new Timer(this, Timer1Ms);

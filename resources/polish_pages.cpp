@@ -8,18 +8,19 @@ namespace {
 const char* const Pages[PolishPageCount] = {
     // 0
     R"page(
-Witamy w Pindlewick! Pierwsze cztery gry (Fastfinger, Matchmaker,
-Three in a Row i Guess what!) korzystają z tych samych zestawów słów
-i obrazków. Jest 78 zestawów, od Adjectives do Zoo, a można też
-przygotować własne.
+Witamy w Pindlewick! Fastfinger, Matchmaker, Three in a Row
+i Guess what! korzystają z tych samych 78 zestawów słów i obrazków,
+od Adjectives do Zoo, albo z własnych zestawów. Dwie osoby grają
+przeciwko sobie albo jedna przeciwko komputerowi, na trzech
+poziomach: Beginner, Intermediate lub Expert (w Options).
 
-Dwie osoby mogą grać przeciwko sobie albo jedna osoba przeciwko
-komputerowi, na trzech poziomach: Beginner, Intermediate lub Expert
-(do wyboru w Options).
+Millionaire, Hangman i Jigsaw są dla jednego gracza: komputer
+losuje tematy i słowa ze wszystkich 78 zestawów.
 
-Pozostałe trzy gry, Millionaire, Hangman i Jigsaw, są dla jednego
-gracza. Korzystają ze wszystkich 78 tematów: komputer losuje tematy
-i słowa.)page",
+Na projektorze lub dużym ekranie kliknij menu prawym przyciskiem
+myszy (albo naciśnij klawisz Menu) i wybierz „Large windows”: od
+następnego uruchomienia każde okno będzie tak duże, jak pozwala
+ekran.)page",
     // 1
     R"page(
 "Fastfinger"

@@ -151,6 +151,12 @@ GetNames::GetNames(QWidget* parent)
         connect(box, &QLineEdit::textChanged, this, [this, i] { TextBox_Change(i); });
         TextBox[i] = box;
     }
+    // A screen reader names each field by its caption; both key fields say
+    // "Key?", so theirs say whose key.
+    Label1->setBuddy(TextBox[names::FirstName]);
+    Label2->setBuddy(TextBox[names::SecondName]);
+    TextBox[names::FirstKey]->setAccessibleName(QStringLiteral("Key of first player?"));
+    TextBox[names::SecondKey]->setAccessibleName(QStringLiteral("Key of second player?"));
 
     Command3 = makeButton(this, QStringLiteral("Keyboard"), ButtonColour, TextPoints);
     Command1 = makeButton(this, QStringLiteral("OK"), ButtonColour, TextPoints);
@@ -167,6 +173,12 @@ GetNames::GetNames(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &GetNames::Command2_Click);
     DialogKeys::install(this, Command2);
     connect(Command3, &QPushButton::clicked, this, &GetNames::Command3_Click);
+    // Tab as the dialog reads: the players' choice and the keyboard button
+    // on the left, then each player's name and key, then OK and Cancel.
+    QWidget* order[] = {Option1, Option2, Command3, TextBox[names::FirstName], TextBox[names::FirstKey],
+                        TextBox[names::SecondName], TextBox[names::SecondKey], Command1, Command2};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     // The on-screen keyboard lies below the lower edge until the window grows.
     Picture2 = new PictureBox(this, bgr(Grey));
@@ -182,6 +194,7 @@ GetNames::GetNames(QWidget* parent)
         l->setObjectName(QStringLiteral("PolishLabel%1").arg(i));
         tw::place(l, 0, 0, PolishLabelWidth[i], PolishLabelHeight[i]);
         l->setPicture(art::polishKeyboardLabel(i, tw::size(PolishLabelWidth[i], PolishLabelHeight[i])));
+        l->setAccessibleName(art::polishKeyboardText(i)); // a caption drawn as a picture
         l->setMouseTracking(true);
         l->installEventFilter(this);
         l->hide();

@@ -271,6 +271,7 @@ GetWords::GetWords(QWidget* parent)
         auto* label = new PictureBox(this, Qt::white);
         label->setObjectName(QStringLiteral("PolishLabel_%1").arg(i));
         label->setPicture(picture);
+        label->setAccessibleName(QString::fromUtf16(EntryNames[i].polishLabel)); // a caption drawn as a picture
         label->setMouseTracking(true);
         const QSize shown = art::logicalSize(picture);
         tw::place(label, 0, 0, tw::fromPx(shown.width()), tw::fromPx(shown.height()));

@@ -166,6 +166,7 @@ WordListMaker::WordListMaker(QWidget* parent)
 
     Table = new QTableWidget(0, Columns, this);
     Table->setObjectName(QStringLiteral("Table"));
+    Table->setAccessibleName(QStringLiteral("Words of the list"));
     Table->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Word"), QStringLiteral("Picture"),
                                       QStringLiteral("Recording"), QStringLiteral("Note")});
     Table->verticalHeader()->hide();
@@ -213,6 +214,7 @@ WordListMaker::WordListMaker(QWidget* parent)
     tw::place(Level, PanelLeft, LevelTop, PanelWidth, LevelHeight);
     cboMicrophone = new QComboBox(this);
     cboMicrophone->setObjectName(QStringLiteral("cboMicrophone"));
+    cboMicrophone->setAccessibleName(QStringLiteral("Microphone"));
     tw::place(cboMicrophone, PanelLeft, MicrophoneTop, PanelWidth, MicrophoneHeight);
     RowNote = new QLabel(this);
     RowNote->setObjectName(QStringLiteral("RowNote"));
@@ -597,6 +599,7 @@ void WordListMaker::showRow()
     }
     const wordlist::Row& row = rows_.at(r);
     Preview->setPicture(row.picture.isEmpty() ? QImage() : picture::load(row.picture));
+    Preview->setAccessibleName(QStringLiteral("Picture of ") + row.word);
     const QString block = wordlist::blocker(row), info = wordlist::note(row);
     RowNote->setText(block.isEmpty() ? info : block);
 }

@@ -356,6 +356,7 @@ void Hangman::TimerEndGame_Timer()
     Label3->hide();
     const int word = game_.secretWordIndex();
     PictureBox->loadPicture(media::picturePath(word));
+    PictureBox->setAccessibleName(game_.secretWord());
     media::playWord(word); // always, effects or not
     TimerFinal->start();
 }

@@ -347,10 +347,12 @@ Jigsaw::Jigsaw(QWidget* parent) : SingleScreen(JigsawLayout, parent)
     for (int i = 0; i < jigsaw::PieceCount; ++i) {
         Piece[std::size_t(i)] = piecePicture(PictureBox, QStringLiteral("Piece%1").arg(i), QImage(),
                                              art::jigsaw::boxes(i).outline);
+        Piece[std::size_t(i)]->setAccessibleName(QStringLiteral("Uncovered piece"));
         Piece[std::size_t(i)]->hide();
     }
     JigsawOutline = piecePicture(PictureBox, QStringLiteral("Jigsaw"), QImage(),
                                  QRect(0, 0, art::jigsaw::Width, art::jigsaw::Height));
+    JigsawOutline->setAccessibleName(QStringLiteral("Whole picture"));
     JigsawOutline->hide();
     Picture2 = new ::PictureBox(PictureBox, Qt::white);
     Picture2->setObjectName(QStringLiteral("Picture2"));
@@ -358,6 +360,7 @@ Jigsaw::Jigsaw(QWidget* parent) : SingleScreen(JigsawLayout, parent)
 
     TextBox = new AnswerBox(Background, game_);
     TextBox->setObjectName(QStringLiteral("TextBox"));
+    TextBox->setAccessibleName(QStringLiteral("Your answer"));
     tw::place(TextBox, Answer.x(), Answer.y(), Answer.width(), Answer.height());
     TextBox->setEnabled(false);
 

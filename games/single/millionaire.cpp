@@ -117,6 +117,7 @@ Millionaire::Millionaire(QWidget* parent) : SingleScreen(MillionaireLayout, pare
 
     auto* label = new ::PictureBox(Background, QColor(0xFF, 0xFF, 0xE1));
     label->setObjectName(QStringLiteral("PolishLabel3"));
+    label->setAccessibleName(QStringLiteral("Następny")); // a caption drawn as a picture
     tw::place(label, 0, 0, PolishNextWidth, PolishNextHeight);
     label->hide();
     PolishLabel[3] = label;
@@ -228,6 +229,8 @@ void Millionaire::askQuestion()
         return;
     }
     PictureBox->loadPicture(media::picturePath(game_.pictureWord()));
+    // Its word is the question: a screen reader learns it with the answer.
+    PictureBox->setAccessibleName(QStringLiteral("Picture to name"));
     TimerDisplay->start();
 }
 
@@ -266,6 +269,7 @@ void Millionaire::TimerCheck_Timer()
         return;
     media::playWord(game_.pictureWord());
     showBoxColours();
+    PictureBox->setAccessibleName(shownWord(game_.pictureWord()));
     PictureBox->setFocus();
     TimerCheck2->start();
 }

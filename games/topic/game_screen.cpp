@@ -111,7 +111,8 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent)
     Again->setToolTip(QStringLiteral("Again"));
     Again->hide();
 
-    RecorderButton = makePictureButton(Background, art::recorderButton(tw::size(RecorderSize - 90, RecorderSize - 90)));
+    RecorderButton = makePictureButton(Background, art::recorderButton(tw::size(RecorderSize - 90, RecorderSize - 90)),
+                                       QStringLiteral("Voice recorder"));
     RecorderButton->setObjectName(QStringLiteral("RecorderButton"));
     RecorderButton->setCursor(Qt::PointingHandCursor);
     RecorderButton->setToolTip(QStringLiteral(" Voice recorder "));
@@ -142,6 +143,7 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent)
     for (const auto& l : labels) {
         auto* box = new PictureBox(Background, QColor(0xFF, 0xFF, 0xE1));
         box->setObjectName(QStringLiteral("PolishLabel%1").arg(l.index));
+        box->setAccessibleName(QString::fromUtf8(l.text)); // a caption drawn as a picture
         tw::place(box, 0, 0, l.width, l.height);
         box->hide();
         box->setMouseTracking(true);
@@ -299,6 +301,10 @@ void GameScreen::Command1_Click()
     placeRect(Command2, layout_.stopPlaying);
     Command2->show();
     startGame();
+    // A game that gives the focus to none of its own keeps it on Stop, not
+    // on a button hidden a moment ago, so Tab goes on from there.
+    if (QWidget* f = focusWidget(); !f || !f->isVisible())
+        Command2->setFocus();
 }
 
 void GameScreen::Timer3_Timer()
@@ -384,6 +390,7 @@ void GameScreen::showNextWord()
                                                        : QStringList{QStringLiteral(".jpg")};
     const QImage image = boardPicture(k, QSize(FrameWidth - 30, FrameHeight - 30), endings);
     ViewerPicture->setPicture(image);
+    ViewerPicture->setAccessibleName(word);
 
     media::playWord(k);
     Again->show();

@@ -126,6 +126,7 @@ Guessing::Guessing(QWidget* parent) : GameScreen(GuessingLayout, parent), game_(
 
     TextBox = new QLineEdit(Background);
     TextBox->setObjectName(QStringLiteral("TextBox"));
+    TextBox->setAccessibleName(QStringLiteral("Your answer"));
     TextBox->setFrame(false);
     TextBox->setFont(fonts::comic(AnswerFont));
     // An entered answer stays readable in black while the box is disabled.
@@ -394,18 +395,22 @@ void Guessing::showPicture(guessing::Picture picture)
     const Shared& s = shared();
     const QSize face = tw::size(FrameWidth - 30, FrameHeight - 30);
     QImage image;
+    QString name; // for a screen reader: the word only once it is shown
     switch (picture) {
     case guessing::Picture::None: break;
     case guessing::Picture::QuestionMark:
         image = picture::load(s.PicturesFolder + QStringLiteral("question_mark.jpg"));
         if (image.isNull())
             image = art::wordFace(QStringLiteral("?"), face, fonts::comic(72, true));
+        name = QStringLiteral("Question mark");
         break;
     case guessing::Picture::Word:
         image = boardPicture(game_.word(), QSize(FrameWidth - 30, FrameHeight - 30), {QStringLiteral(".jpg")});
+        name = s.TopicWords[std::size_t(game_.word())];
         break;
     }
     Image1->setPicture(image);
+    Image1->setAccessibleName(name);
 }
 
 bool Guessing::TextBox_KeyPress(QKeyEvent* key)
@@ -462,7 +467,6 @@ void Guessing::enterAnswer()
 
 void Guessing::Timer4_Timer()
 {
-    const Shared& s = shared();
     const guessing::TypingStep step = game_.typeTick();
     if (game_.state() != State::ComputerTyping) {
         // The whole answer is shown: it is entered.

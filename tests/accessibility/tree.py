@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Walks the program's accessibility tree as a screen reader does, over the
 accessibility bus: the menu's ten buttons by name, a game's Start and Stop,
-and a result box with the text of its lines.
+the question's picture named without its answer, and a result box with the
+text of its lines.
 
 Usage: tree.py PID. Exits 0 when all is found, 1 with the reason otherwise."""
 import subprocess
@@ -122,8 +123,11 @@ window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)
                         capture_output=True, text=True).stdout.split()
 end = time.time() + 120
 box = None
+pictures = set()  # the names the pictures had while shown
 while time.time() < end and box is None:
     app = application()
+    pictures.update(n.name for n in walk(frame_named(app, "Millionaire") or app)
+                    if n.getRole() == pyatspi.ROLE_IMAGE and n.name and showing(n))
     for w in app:
         if w is not None and showing(w) and w.name and ("won" in w.name or "win anything" in w.name):
             box = w
@@ -142,6 +146,9 @@ texts = [n.name for n in walk(box) if n.getRole() == pyatspi.ROLE_LABEL and n.na
 if not any("won" in t or "win anything" in t for t in texts):
     fail("the result box's lines are not in the tree (%r)" % texts)
 print("result box: %r" % box.name)
+if "Picture to name" not in pictures:
+    fail("the question's picture was never named as one (%r)" % sorted(pictures))
+print("pictures named: %r" % sorted(pictures)[:6])
 # The answer boxes filled one by one, as a sighted player sees them come.
 filled = [name for role, name in changes if role == pyatspi.ROLE_LABEL and name]
 if not filled:

@@ -254,6 +254,10 @@ private slots:
         QCOMPARE(w.focusWidget(), w.Command1); // the keyboard's once the window is active
         QVERIFY(pressKey(Qt::Key_Return)); // Start
         QCOMPARE(w.game().state(), State::WaitingForMove);
+        QCOMPARE(unnamedControls(&w), QStringList()); // board and words, for a screen reader
+        QCOMPARE(QApplication::focusWidget(), w.Command2); // Stop, not a button just hidden
+        QVERIFY(pressKey(Qt::Key_Tab));
+        QCOMPARE(QApplication::focusWidget(), w.WordBox[0]); // round to the top, the first word
 
         QVERIFY(tabTo(w.WordBox[0]));
         QVERIFY(pressKey(Qt::Key_Space)); // Ann: cell 0

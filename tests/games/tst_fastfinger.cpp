@@ -183,6 +183,7 @@ private slots:
         QCOMPARE(w.focusWidget(), w.Command1); // the keyboard's once the window is active
         QVERIFY(pressKey(Qt::Key_Return)); // Start
         VirtualClock::advance(6 * 1500 + 20);
+        QCOMPARE(unnamedControls(&w), QStringList()); // cards and all, for a screen reader
         QVERIFY(typeKeys(QStringLiteral("a")));
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].line2, QStringLiteral("Ann wins!"));

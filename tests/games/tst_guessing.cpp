@@ -587,10 +587,14 @@ private slots:
             QVERIFY2(steps < 100000, "the game does not end");
             if (w.game().state() == State::Typing) {
                 const QString& word = Topic[w.game().word()];
+                // The picture a screen reader hears of gives nothing away.
+                QCOMPARE(accessibleName(w.Image1), QStringLiteral("Question mark"));
+                QCOMPARE(unnamedControls(&w), QStringList());
                 QVERIFY(typeKeys(word.mid(guessing::article(word).size()).toLower()));
                 QVERIFY(pressKey(Qt::Key_Return));
             } else if (w.Command10->isVisible()) {
                 QCOMPARE(QApplication::focusWidget(), w.Command10);
+                QCOMPARE(accessibleName(w.Image1), Topic[w.game().word()]); // shown to everyone now
                 QVERIFY(pressKey(Qt::Key_Space)); // Next
             } else {
                 VirtualClock::advance(1);

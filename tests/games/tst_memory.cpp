@@ -244,6 +244,7 @@ private slots:
                 QCOMPARE(shows(w, box), QStringLiteral("word %1").arg(v));
                 QCOMPARE(w.PictureBox[box]->accessibleName(), QStringLiteral("word %1").arg(v));
             }
+            QCOMPARE(unnamedControls(&w), QStringList());
             VirtualClock::advance(1200 + 20);
             if (v == 8)
                 break; // the last pair ends the game: its box is closed, the board covered again

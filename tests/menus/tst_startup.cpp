@@ -10,12 +10,16 @@
 #include "platform/twips.h"
 #include "testkit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -243,6 +247,32 @@ private slots:
         menu.setLargeWindows(false);
         QCOMPARE(storedPreferences(), QByteArray("UsEnglish=1\nRecorderOpen=1\n"));
         QVERIFY(!preferences::largeWindows());
+    }
+
+    // From the keyboard: the Menu key opens it with "Large windows" already
+    // chosen, so Enter takes it.
+    void theMenuKeyThenEnterTakesLargeWindows()
+    {
+        writePreferences("UsEnglish=1\nRecorderOpen=1\n");
+        QCOMPARE(preferences::read(), preferences::ReadResult::Read);
+        Menu& menu = Windows::get<Menu>();
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QString offered;
+        QTimer::singleShot(0, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup)
+                return;
+            offered = popup->activeAction() ? popup->activeAction()->text() : QString();
+            QTest::keyClick(popup, Qt::Key_Return);
+            if (popup->isVisible())
+                popup->close(); // Enter took nothing
+        });
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(10, 10), menu.mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(&menu, &key);
+        QCOMPARE(offered, QStringLiteral("Large windows"));
+        QVERIFY(preferences::largeWindows());
+        QCOMPARE(storedPreferences(), QByteArray("UsEnglish=1\nRecorderOpen=1\nLargeWindows=1\n"));
     }
 
     void aDamagedStoreAsksNothing()

@@ -437,13 +437,16 @@ private slots:
         Random::setSequence({pick(Pets, 78), pick(BobsCat, 9)});
         QVERIFY(pressKey(Qt::Key_Return)); // Start
         QCOMPARE(w.game().secretWordIndex(), BobsCat);
+        const QString secret = w.game().secretWord();
         pressKey(Qt::Key_5);
         QCOMPARE(world->beeps, 1);
+        QCOMPARE(unnamedControls(&w), QStringList()); // keys and all, for a screen reader
         for (char c : {'b', 'x', 'o', 's', 'c', 'a', 't'}) {
             QVERIFY(typeKeys(QString(QLatin1Char(c))));
             VirtualClock::advance(CheckMs);
         }
         VirtualClock::advance(2 * EndMs);
+        QCOMPARE(accessibleName(w.PictureBox), secret); // the picture, once shown
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].line2, QStringLiteral("You win !"));
         expectIdle(w);

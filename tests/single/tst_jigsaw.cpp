@@ -502,6 +502,7 @@ private slots:
         for (int q = 0; q < 10; ++q) {
             VirtualClock::advance(Slide);
             QCOMPARE(w.Cover[5]->accessibleName(), QStringLiteral("Covered piece"));
+            QVERIFY2(unnamedControls(&w).isEmpty(), qPrintable(unnamedControls(&w).join(", ")));
             QVERIFY(typeKeys(ukWord(3 + 7 * q, q % 9)));
             QVERIFY(pressKey(Qt::Key_Return));
             VirtualClock::advance(ToResult);

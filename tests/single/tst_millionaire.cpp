@@ -332,8 +332,12 @@ private slots:
         QVERIFY(pressKey(Qt::Key_Return)); // Start
         for (int q = 0; q < 2; ++q) {
             VirtualClock::advance(ShowAll);
+            // The picture is the question: a screen reader hears its word with the answer.
+            QCOMPARE(unnamedControls(&w), QStringList());
+            QCOMPARE(accessibleName(w.PictureBox), QStringLiteral("Picture to name"));
             QVERIFY(typeKeys(QStringLiteral("1"))); // box 0: the pictured word
             VirtualClock::advance(ToReveal + ToScore);
+            QCOMPARE(accessibleName(w.PictureBox), w.AnswerBox[0]->text());
             QCOMPARE(QApplication::focusWidget(), w.Command9);
             QVERIFY(pressKey(Qt::Key_Return)); // Next
         }

@@ -4,6 +4,7 @@
 #include "app/windows.h"
 #include "core/ui/windows.h"
 #include "platform/accessibility.h"
+#include "platform/controls.h"
 #include "platform/keyboard.h"
 #include "platform/link_opener.h"
 #include "platform/message_box.h"
@@ -16,6 +17,11 @@
 #include "platform/twips.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QCursor>
 #include <QBuffer>
@@ -240,6 +246,33 @@ bool tabTo(QWidget* target)
     }
     qWarning("tabTo: Tab never reaches %s", qPrintable(target->objectName()));
     return false;
+}
+
+QString accessibleName(QWidget* control)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+QStringList unnamedControls(QWidget* window)
+{
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        // An item view speaks for its own headers and scroll bars.
+        if (!w->isVisibleTo(window) || qobject_cast<QAbstractItemView*>(w->parentWidget())
+            || (w->parentWidget() && qobject_cast<QAbstractItemView*>(w->parentWidget()->parentWidget())))
+            continue;
+        bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
+                       || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w)
+                       || qobject_cast<QAbstractItemView*>(w);
+        if (auto* box = qobject_cast<PictureBox*>(w))
+            control = box->takesKeys() || !box->picture().isNull();
+        if (auto* label = qobject_cast<QLabel*>(w))
+            control = label->text().isEmpty() && !label->pixmap().isNull();
+        if (control && accessibleName(w).trimmed().isEmpty())
+            out << QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
+    }
+    return out;
 }
 
 bool arrowTo(QWidget* target, int limit)

@@ -158,6 +158,13 @@ bool tabTo(QWidget* target);
 // once when the focus is on no box of the board's kind.
 bool arrowTo(QWidget* target, int limit = 8);
 
+// What a screen reader hears a control called.
+QString accessibleName(QWidget* control);
+// The visible controls of a window a screen reader could not name: buttons,
+// fields, lists, sliders, boxes that take keys and pictures that show one.
+// Each as "objectName (class)".
+QStringList unnamedControls(QWidget* window);
+
 // A double click with the left button on a shown widget (its centre unless
 // `at`), as the window system delivers it: press, release, then a second
 // press that Qt reports as a double click, and its release.

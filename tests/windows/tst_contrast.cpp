@@ -13,26 +13,15 @@
 #include "core/shared.h"
 #include "core/verdict.h"
 #include "core/ui/windows.h"
-#include "games/single/hangman.h"
-#include "games/single/jigsaw.h"
-#include "games/single/millionaire.h"
-#include "games/topic/connections.h"
-#include "games/topic/guessing.h"
-#include "games/topic/memory.h"
-#include "games/topic/snap.h"
 #include "menus/help.h"
-#include "menus/language_box.h"
-#include "menus/lingo_selector.h"
 #include "menus/menu.h"
 #include "menus/options.h"
 #include "platform/controls.h"
 #include "platform/modal_host.h"
 #include "platform/random.h"
 #include "platform/timer.h"
-#include "recorder/voice_recorder.h"
-#include "setup/player_setup.h"
 #include "setup/result_boxes.h"
-#include "setup/topic_chooser.h"
+#include "every_window.h"
 #include "fixtures.h"
 #include "testkit.h"
 
@@ -194,9 +183,7 @@ private slots:
     void everyWindowAsItOpens_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* n : {"Menu", "LanguageBox", "LingoSelector", "Help", "GetWords", "GetNames", "WinPoints",
-                              "WinGame", "MemMatch", "Snap", "Memory", "Connections", "Guessing", "Millionaire",
-                              "Hangman", "Jigsaw", "VoiceRecorder"})
+        for (const char* n : everyWindow)
             QTest::newRow(n) << QString::fromLatin1(n);
     }
     void everyWindowAsItOpens()
@@ -309,28 +296,6 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(report(found)));
     }
 
-private:
-    QWidget* windowNamed(const QString& name)
-    {
-        if (name == "Menu") return &Windows::get<Menu>();
-        if (name == "LanguageBox") return &Windows::get<LanguageBox>();
-        if (name == "LingoSelector") return &Windows::get<LingoSelector>();
-        if (name == "Help") return &Windows::get<Help>();
-        if (name == "GetWords") return &Windows::get<GetWords>();
-        if (name == "GetNames") return &Windows::get<GetNames>();
-        if (name == "WinPoints") return &Windows::get<WinPoints>();
-        if (name == "WinGame") return &Windows::get<WinGame>();
-        if (name == "MemMatch") return &Windows::get<MemMatch>();
-        if (name == "Snap") return &Windows::get<Snap>();
-        if (name == "Memory") return &Windows::get<Memory>();
-        if (name == "Connections") return &Windows::get<Connections>();
-        if (name == "Guessing") return &Windows::get<Guessing>();
-        if (name == "Millionaire") return &Windows::get<Millionaire>();
-        if (name == "Hangman") return &Windows::get<Hangman>();
-        if (name == "Jigsaw") return &Windows::get<Jigsaw>();
-        if (name == "VoiceRecorder") return &Windows::get<VoiceRecorder>();
-        return nullptr;
-    }
 };
 
 // On a real X server where there is one (the test script starts one), so
