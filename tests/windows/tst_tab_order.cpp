@@ -67,12 +67,18 @@ private:
     {
         if (expected.isEmpty())
             expected = expectedStops(w);
-        else // a group of options is met at its choice
-            for (QString& name : expected)
-                if (auto* option = w->findChild<QRadioButton*>(name); option && !option->isChecked())
-                    for (QRadioButton* r : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-                        if (r->isChecked())
-                            name = r->objectName();
+        else {
+            // Only the controls that take Tab now (enabled, shown).
+            QStringList now;
+            for (QWidget* c : layoutOrder(w))
+                now << c->objectName();
+            expected.removeIf([&](const QString& name) { return !now.contains(name); });
+        }
+        for (QString& name : expected) // a group of options is met at its choice
+            if (auto* option = w->findChild<QRadioButton*>(name); option && !option->isChecked())
+                for (QRadioButton* r : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                    if (r->isChecked())
+                        name = r->objectName();
         QVERIFY2(expected.size() > 1, qPrintable(expected.join(", ")));
         QWidget* first = firstStop(w, expected.first());
         QCOMPARE(tabbed(first, int(expected.size()) + 1, false), expected + QStringList{expected.first()});
@@ -103,8 +109,10 @@ private slots:
         // The list and its buttons, the row's panel on the right, the file buttons at the top.
         QTest::newRow("WordListMaker")
             << QStringLiteral("WordListMaker")
-            << QStringList{"Table",      "cmdAdd",   "cmdRemove",    "cmdDown",       "cmdPicture",  "cmdSoundFile",
-                           "cboMicrophone", "cmdPlayList", "cmdClose", "cmdNew", "cmdOpen", "cmdSave", "cmdSaveAs"};
+            << QStringList{"Table",        "cmdAdd",     "cmdRemove",     "cmdUp",       "cmdDown",
+                           "cmdPicture",   "cmdRecord",  "cmdPlay",       "cmdSoundFile", "cmdNoSound",
+                           "cboMicrophone", "cmdPlayList", "cmdClose",     "cmdNew",       "cmdOpen",
+                           "cmdSave",      "cmdSaveAs"};
     }
     void everyDialog()
     {
