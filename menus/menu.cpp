@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "platform/modal_host.h"
+#include "platform/picture.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "platform/window.h"
@@ -128,7 +129,7 @@ Menu::Menu(QWidget* parent)
     // The title picture, cut in four over the front picture. The quarters
     // show parts of the one decoded picture rather than copies of their own,
     // and all of it goes when the opening is over.
-    title_ = art::builtTitlePicture(tw::size(2 * QuarterWidth, 2 * QuarterHeight));
+    title_ = picture::compact(art::builtTitlePicture(tw::size(2 * QuarterWidth, 2 * QuarterHeight)));
     for (int i = 0; i < 4; ++i) {
         const QuarterPlace& q = Quarters[i];
         Quarter[i] = new PictureBox(Background, QColor(0xC0, 0xC0, 0xC0));
@@ -178,10 +179,16 @@ void Menu::showFlagOfVariant()
         Command2->show();
 }
 
+void Menu::showFront(const QString& path)
+{
+    // Held while the menu lives, and beside the title picture during the opening.
+    Background->setPicture(picture::compact(picture::load(path)));
+}
+
 void Menu::loadFrontPicture()
 {
     const Shared& s = shared();
-    Background->loadPicture(s.PicturesFolder + (s.UsEnglish ? QStringLiteral("Front_US.bmp") : QStringLiteral("Front_UK.bmp")));
+    showFront(s.PicturesFolder + (s.UsEnglish ? QStringLiteral("Front_US.bmp") : QStringLiteral("Front_UK.bmp")));
 }
 
 void Menu::Timer1_Timer()
@@ -394,7 +401,7 @@ void Menu::Command2_Click()
     s.UsEnglish = true;
     Command2->hide();
     Command3->show();
-    Background->loadPicture(s.PicturesFolder + QStringLiteral("Front_US.bmp"));
+    showFront(s.PicturesFolder + QStringLiteral("Front_US.bmp"));
     s.WordFilePath = variant::wordListPath();
     reloadKeptTopic();
     variant::applyFolders(); // American pictures only for the topics drawn for America
@@ -409,7 +416,7 @@ void Menu::Command3_Click()
     Command3->hide();
     Command2->show();
     variant::applyFolders();
-    Background->loadPicture(s.PicturesFolder + QStringLiteral("Front_UK.bmp"));
+    showFront(s.PicturesFolder + QStringLiteral("Front_UK.bmp"));
     s.WordFilePath = variant::wordListPath();
     reloadKeptTopic();
     preferences::write();

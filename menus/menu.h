@@ -39,6 +39,7 @@ public:
 
     // The front picture of the variant in use, from PicturesFolder.
     void loadFrontPicture();
+    void showFront(const QString& path);
 
     // A game's "Menu" button: the menu takes the game's window state, the
     // music restarts 20 ms later when it is on, and the game hides.

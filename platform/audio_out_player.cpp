@@ -18,8 +18,7 @@ SoundPlayer*& installed()
     return p;
 }
 
-constexpr std::size_t CacheEntries = 24;   // the effects, the music and a topic's words
-constexpr qint64 CacheableBytes = 8 << 20; // longer sounds are decoded each time
+constexpr std::size_t CacheEntries = 24; // the effects and a topic's words
 
 pa_sample_format_t toPulse(soundfile::Sample s)
 {
@@ -70,7 +69,7 @@ bool AudioOutPlayer::playableAnywhere(const soundfile::Pcm& pcm)
     return pcm.sampleRate >= FeedPeriodsPerSecond && pcm.channels >= 1 && pcm.channels <= MostSpeakers;
 }
 
-std::optional<AudioOutPlayer::Cached> AudioOutPlayer::load(const QString& path)
+std::optional<AudioOutPlayer::Sound> AudioOutPlayer::load(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.isFile())
@@ -78,26 +77,30 @@ std::optional<AudioOutPlayer::Cached> AudioOutPlayer::load(const QString& path)
     for (auto it = cache_.begin(); it != cache_.end(); ++it) {
         if (it->path == path && it->modified == info.lastModified() && it->size == info.size()) {
             cache_.splice(cache_.begin(), cache_, it);
-            return cache_.front();
+            return Sound{cache_.front().pcm, {}, cache_.front().pcm.frames()}; // the samples are shared, not copied
         }
     }
-    // Read within the sound files' bounds: a wrong file of half an hour stays silent at once.
+    cache_.remove_if([&](const Cached& e) { return e.path == path; });
+    // Opened within the sound files' bounds: a wrong file of half an hour stays silent at once.
+    soundfile::Reading about;
+    soundfile::Stream stream = soundfile::Stream::openFile(path, &about);
+    if (about.fault != soundfile::Fault::None)
+        return std::nullopt;
+    const qint64 frames = stream.frames();
+    if (frames < 0 || frames * stream.frameBytes() > StreamedAboveBytes)
+        return Sound{std::move(about.pcm), std::move(stream), frames < 0 ? qint64(soundfile::MaxSeconds) * about.pcm.sampleRate : frames};
     soundfile::Reading sound = soundfile::readFile(path);
     if (sound.fault != soundfile::Fault::None)
         return std::nullopt;
-    Cached c{path, info.lastModified(), info.size(), std::move(sound.pcm)};
-    cache_.remove_if([&](const Cached& e) { return e.path == path; });
-    if (c.pcm.data.size() <= CacheableBytes) {
-        cache_.push_front(c); // the samples are shared, not copied
-        if (cache_.size() > CacheEntries)
-            cache_.pop_back();
-    }
-    return c;
+    cache_.push_front(Cached{path, info.lastModified(), info.size(), sound.pcm});
+    if (cache_.size() > CacheEntries)
+        cache_.pop_back();
+    return Sound{std::move(sound.pcm), {}, cache_.front().pcm.frames()};
 }
 
 void AudioOutPlayer::play(const QString& path)
 {
-    const std::optional<Cached> sound = load(path);
+    std::optional<Sound> sound = load(path);
     if (!sound || !playableAnywhere(sound->pcm)) {
         stop(); // silent, like a missing file, and the sound before it stops as well
         return;
@@ -128,6 +131,8 @@ void AudioOutPlayer::play(const QString& path)
     }
     sound_ = sound->pcm.data; // shared, not copied
     written_ = 0;
+    streamed_ = std::move(sound->stream);
+    streamEnded_ = !sound_.isEmpty();
     if (pa_stream_get_state(stream_) == PA_STREAM_READY) {
         // What the stream still holds of the sound before is dropped: the new one follows at once.
         if (pa_operation* o = pa_stream_flush(stream_, nullptr, nullptr))
@@ -137,7 +142,7 @@ void AudioOutPlayer::play(const QString& path)
             feed(room);
     }
     // (A stream still connecting asks for its first sound itself.)
-    idle_.start(int(std::min<qint64>(sound->pcm.frames() * 1000 / spec.rate, 600000)) + IdleCloseMs);
+    idle_.start(int(std::min<qint64>(sound->frames * 1000 / spec.rate, 600000)) + IdleCloseMs);
 }
 
 bool AudioOutPlayer::openStream(const Spec& spec)
@@ -178,6 +183,8 @@ void AudioOutPlayer::closeStream()
 {
     sound_.clear();
     written_ = 0;
+    streamed_ = soundfile::Stream();
+    streamEnded_ = true;
     if (!stream_)
         return;
     pa_stream_set_write_callback(stream_, nullptr, nullptr);
@@ -204,11 +211,19 @@ void AudioOutPlayer::feed(std::size_t bytes)
             pa_stream_cancel_write(stream_);
             return;
         }
-        const qint64 fromSound = std::clamp<qint64>(sound_.size() - written_, 0, qint64(n));
-        if (fromSound > 0)
+        qint64 fromSound = std::clamp<qint64>(sound_.size() - written_, 0, qint64(n));
+        if (fromSound > 0) {
             std::memcpy(buffer, sound_.constData() + written_, std::size_t(fromSound));
+            written_ += fromSound;
+        } else if (!streamEnded_) {
+            fromSound = streamed_.read(static_cast<char*>(buffer), qint64(n));
+            if (fromSound <= 0) {
+                fromSound = 0;
+                streamEnded_ = true;
+                streamed_ = soundfile::Stream(); // the file is closed as soon as it is played
+            }
+        }
         std::memset(static_cast<char*>(buffer) + fromSound, 0, n - std::size_t(fromSound));
-        written_ += fromSound;
         if (pa_stream_write(stream_, buffer, n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
             return;
         bytes -= n;
@@ -220,7 +235,7 @@ void AudioOutPlayer::closeWhenIdle()
     if (!server_)
         return;
     SoundServerLock hold(*server_);
-    if (written_ < sound_.size()) {
+    if (written_ < sound_.size() || !streamEnded_) {
         idle_.start(IdleCloseMs); // held up: look again later
         return;
     }
@@ -241,7 +256,15 @@ bool AudioOutPlayer::isPlaying() const
     if (!server_)
         return false;
     SoundServerLock hold(*server_);
-    return stream_ && written_ < sound_.size();
+    return stream_ && (written_ < sound_.size() || !streamEnded_);
+}
+
+bool AudioOutPlayer::isStreaming() const
+{
+    if (!server_)
+        return false;
+    SoundServerLock hold(*server_);
+    return stream_ && !streamEnded_;
 }
 
 bool AudioOutPlayer::hasStream() const

@@ -10,8 +10,11 @@
 // nothing runs while the program is quiet; a sound in another format opens a
 // stream of its own format.
 //
-// The samples are written from libpulse's thread straight out of the shared,
-// decoded bytes into the server's own memory: nothing is allocated per buffer.
+// The samples are written from libpulse's thread into the server's own
+// memory: nothing is allocated per buffer. A short sound (a word, an effect)
+// is decoded whole and kept, so it starts at once the next time; a long one
+// (the menu's music) is decoded from its file straight into the server's
+// buffers as it plays, and never held whole.
 #include "platform/sound_player.h"
 #include "platform/sound_file.h"
 
@@ -34,6 +37,8 @@ public:
     // the stream stays open after a sound has ended.
     static constexpr int BufferMs = 200;
     static constexpr int IdleCloseMs = 1500;
+    // Sounds of more decoded bytes than this are played from their file.
+    static constexpr qint64 StreamedAboveBytes = 512 << 10;
 
     explicit AudioOutPlayer(QObject* parent = nullptr);
     ~AudioOutPlayer() override;
@@ -41,6 +46,8 @@ public:
     void stop() override;
     // A sound is being played (not all of it has gone to the server yet).
     bool isPlaying() const;
+    // The sound playing is read from its file as it plays.
+    bool isStreaming() const;
     // An output stream is open.
     bool hasStream() const;
 
@@ -55,12 +62,18 @@ private:
         qint64 size = 0;
         soundfile::Pcm pcm;
     };
+    // A sound to play: its samples, or (with no samples) the file they come from.
+    struct Sound {
+        soundfile::Pcm pcm;
+        soundfile::Stream stream;
+        qint64 frames = 0;
+    };
     struct Spec {
         int rate = 0, channels = 0;
         soundfile::Sample sample = soundfile::Sample::Int16;
         bool operator==(const Spec&) const = default;
     };
-    std::optional<Cached> load(const QString& path);
+    std::optional<Sound> load(const QString& path);
     // With the server's lock held:
     bool openStream(const Spec& spec);
     void closeStream();
@@ -78,4 +91,6 @@ private:
     std::size_t frameBytes_ = 1;
     QByteArray sound_;
     qint64 written_ = 0; // bytes of sound_ handed to the server
+    soundfile::Stream streamed_; // or the sound read from its file
+    bool streamEnded_ = true;
 };

@@ -13,6 +13,12 @@ HoverLabels::HoverLabels(QObject* owner, int delayMs) : QObject(owner)
 
 void HoverLabels::add(int index, PictureBox* label) { labels_[index] = label; }
 
+void HoverLabels::add(int index, PictureBox* label, std::function<QImage()> draw)
+{
+    labels_[index] = label;
+    undrawn_[index] = std::move(draw);
+}
+
 PictureBox* HoverLabels::label(int index) const
 {
     const auto it = labels_.find(index);
@@ -48,6 +54,10 @@ void HoverLabels::TimerLabel_Timer()
     PictureBox* l = label(HoverLabelIndex);
     if (!l)
         return;
+    if (const auto it = undrawn_.find(HoverLabelIndex); it != undrawn_.end()) {
+        l->setPicture(it->second());
+        undrawn_.erase(it);
+    }
     if (place) {
         const QPoint at = place(HoverLabelIndex);
         tw::move(l, at.x(), at.y());

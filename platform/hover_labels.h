@@ -4,6 +4,7 @@
 // the pointer moves over its control; the delay's end places the armed label
 // by the window's own rule and shows it; hiding puts every label away. Which
 // control arms which label, and when, stays with each window.
+#include <QImage>
 #include <QObject>
 #include <QPoint>
 #include <cstdint>
@@ -28,6 +29,9 @@ public:
     std::int16_t HoverX = 0, HoverY = 0;
 
     void add(int index, PictureBox* label);
+    // A label whose picture is drawn when it first shows: most runs never
+    // show a window's labels, and drawing them made the window slow to open.
+    void add(int index, PictureBox* label, std::function<QImage()> draw);
     PictureBox* label(int index) const; // null for an index without a label
     bool isShowing(int index) const;
 
@@ -43,4 +47,5 @@ public:
 private:
     void TimerLabel_Timer();
     std::map<int, PictureBox*> labels_;
+    std::map<int, std::function<QImage()>> undrawn_;
 };

@@ -23,6 +23,10 @@ struct Reading {
 };
 // The picture, or why there is none.
 Reading read(const QString& path);
+// Whether the picture decodes, with the fault read() would give, decoding no
+// more than that needs: every byte of a JPEG is decoded, but to an eighth of
+// its width and height. The image is for no one to see.
+Reading readToTest(const QString& path);
 
 // A JPEG file image whose data ends before the picture's end marker (a
 // download or a copy cut off): it still decodes, with the missing part grey.
@@ -35,6 +39,11 @@ QImage fitted(const QImage& image, QSize box);
 // The picture at path, fitted to box as above, turned upright as a camera
 // marked it. A large photo is decoded at little more than the size needed.
 Reading readFitted(const QString& path, QSize box);
+// The same pixels in less memory: an opaque picture of 32 bits a pixel
+// kept in 24, converted in place when nothing else shares it. For a large
+// picture drawn as it is (the menu's front and title pictures): drawing it
+// converts a line at a time, never the whole picture.
+QImage compact(QImage image);
 // A JPEG file image of the picture.
 QByteArray jpeg(const QImage& image, int quality = 90);
 

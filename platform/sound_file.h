@@ -8,6 +8,7 @@
 // the file holds more than 16 bits.
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace soundfile {
@@ -52,9 +53,45 @@ struct Reading {
     Pcm pcm;          // the samples when there is no fault; the rate and channels as far as known
 };
 
+struct Source;
+
+// A sound decoded a piece at a time, for sounds too long to be worth holding
+// decoded: only the format chunks are kept in memory, the samples are read
+// from the file as they are asked for. Opening checks what read() checks
+// before it decodes; a sound damaged further in ends where the damage starts.
+class Stream {
+public:
+    // The stream and, in `about`, the sound's format (no samples) or why it
+    // cannot be played; an empty stream with a fault.
+    static Stream openFile(const QString& path, Reading* about);
+    static Stream openMemory(const QByteArray& file, Reading* about);
+
+    Stream();
+    ~Stream();
+    Stream(Stream&&) noexcept;
+    Stream& operator=(Stream&&) noexcept;
+
+    // Frames as the file gives them; -1 when it does not say.
+    qint64 frames() const { return frames_; }
+    int frameBytes() const;
+    // Decodes the next whole frames that fit in `room` bytes into `into`, in
+    // the format of Reading::pcm, and allocates nothing: the bytes written,
+    // 0 at the end, past MaxSeconds, or where the sound cannot be decoded.
+    qint64 read(char* into, qint64 room);
+
+private:
+    struct Open;
+    explicit Stream(std::unique_ptr<Open> open);
+    static Stream open(std::unique_ptr<Source> source, Reading* about);
+    std::unique_ptr<Open> d_;
+    qint64 frames_ = 0;
+    Sample sample_ = Sample::Int16;
+};
+
 // Everything a WAV file image holds, or why it cannot be played.
 Reading read(const QByteArray& file);
-// The same of the file at path, reading no more of it than the bounds allow.
+// The same of the file at path, reading no more of it than the bounds allow
+// and holding no copy of the file.
 Reading readFile(const QString& path);
 // The samples, or nothing when read() finds a fault.
 std::optional<Pcm> decode(const QByteArray& file);

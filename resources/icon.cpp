@@ -34,8 +34,12 @@ void paintProgramIcon(QPainter& p, int px)
 
 QIcon programIcon()
 {
+    // Every window hands the window manager each size. One of 256 pixels
+    // alone passes the X server's largest request and took 8 ms of every
+    // window's opening (1 ms for all the others together); a desktop's large
+    // icons come from the installed icon theme, drawn up to 512.
     QIcon icon;
-    for (int px : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int px : {16, 24, 32, 48, 64, 128}) {
         QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         QPainter p(&img);

@@ -11,7 +11,7 @@ Dummy::Dummy(QWidget* parent) : QWidget(parent), Picture1(new PictureBox(this))
 
 bool Dummy::loadPicture(const QString& path)
 {
-    const QImage image = picture::load(path);
+    const QImage image = picture::readToTest(path).image;
     if (image.isNull())
         return false;
     Picture1->setPicture(image);

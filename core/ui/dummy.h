@@ -14,5 +14,7 @@ public:
     bool loadPicture(const QString& path);
     // Loads an empty picture.
     void clearPicture();
-    PictureBox* Picture1; // holds the decoded picture as it is: nothing converts it for a screen
+    // Holds the picture as the test decoded it (a JPEG at an eighth of its
+    // size: it is never shown), nothing converted for a screen.
+    PictureBox* Picture1;
 };

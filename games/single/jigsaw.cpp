@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -64,10 +65,20 @@ QLabel* piecePicture(QWidget* parent, const QString& name, const QImage& picture
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setPixmap(QPixmap::fromImage(picture));
+    if (!picture.isNull())
+        label->setPixmap(QPixmap::fromImage(picture));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     tw::place(label, at.x(), at.y(), at.width(), at.height());
     return label;
+}
+
+// The outlines show only once pieces are uncovered, seconds after the window
+// opened: each is drawn the first time it shows.
+void showOutline(QLabel* label, bool visible, const std::function<QImage()>& draw)
+{
+    if (visible && label->pixmap().isNull())
+        label->setPixmap(QPixmap::fromImage(draw()));
+    label->setVisible(visible);
 }
 
 void setTextColour(QWidget* w, std::uint32_t colour)
@@ -334,12 +345,12 @@ Jigsaw::Jigsaw(QWidget* parent) : SingleScreen(JigsawLayout, parent)
         Cover[std::size_t(i)]->setAccessibleName(QStringLiteral("Covered piece"));
     }
     for (int i = 0; i < jigsaw::PieceCount; ++i) {
-        Piece[std::size_t(i)] = piecePicture(PictureBox, QStringLiteral("Piece%1").arg(i), art::jigsaw::outline(i),
+        Piece[std::size_t(i)] = piecePicture(PictureBox, QStringLiteral("Piece%1").arg(i), QImage(),
                                              art::jigsaw::boxes(i).outline);
         Piece[std::size_t(i)]->setAccessibleName(QStringLiteral("Uncovered piece"));
         Piece[std::size_t(i)]->hide();
     }
-    JigsawOutline = piecePicture(PictureBox, QStringLiteral("Jigsaw"), art::jigsaw::wholeOutline(),
+    JigsawOutline = piecePicture(PictureBox, QStringLiteral("Jigsaw"), QImage(),
                                  QRect(0, 0, art::jigsaw::Width, art::jigsaw::Height));
     JigsawOutline->setAccessibleName(QStringLiteral("Whole picture"));
     JigsawOutline->hide();
@@ -582,11 +593,11 @@ void Jigsaw::showPieces()
     // Covered pieces green; uncovered ones framed by their outline; at the
     // end of a puzzle the whole picture under every cut.
     const bool whole = game_.wholePictureShown();
-    JigsawOutline->setVisible(whole);
+    showOutline(JigsawOutline, whole, [] { return art::jigsaw::wholeOutline(); });
     for (int i = 0; i < jigsaw::PieceCount; ++i) {
         const bool covered = game_.pieceCovered(i);
         Cover[std::size_t(i)]->setVisible(!whole && covered);
-        Piece[std::size_t(i)]->setVisible(!whole && !covered);
+        showOutline(Piece[std::size_t(i)], !whole && !covered, [i] { return art::jigsaw::outline(i); });
     }
 }
 

@@ -117,12 +117,11 @@ Millionaire::Millionaire(QWidget* parent) : SingleScreen(MillionaireLayout, pare
 
     auto* label = new ::PictureBox(Background, QColor(0xFF, 0xFF, 0xE1));
     label->setObjectName(QStringLiteral("PolishLabel3"));
-    label->setPicture(art::polishLabel(QStringLiteral("Następny"), tw::size(PolishNextWidth, PolishNextHeight)));
     label->setAccessibleName(QStringLiteral("Następny")); // a caption drawn as a picture
     tw::place(label, 0, 0, PolishNextWidth, PolishNextHeight);
     label->hide();
     PolishLabel[3] = label;
-    Hover->add(3, label);
+    Hover->add(3, label, [] { return art::polishLabel(QStringLiteral("Następny"), tw::size(PolishNextWidth, PolishNextHeight)); });
     Hover->place = [this](int) { return polishLabelPlace(); };
     TimerLabel = Hover->TimerLabel;
 

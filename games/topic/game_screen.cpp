@@ -143,14 +143,15 @@ GameScreen::GameScreen(const GameLayout& layout, QWidget* parent)
     for (const auto& l : labels) {
         auto* box = new PictureBox(Background, QColor(0xFF, 0xFF, 0xE1));
         box->setObjectName(QStringLiteral("PolishLabel%1").arg(l.index));
-        box->setPicture(art::polishLabel(QString::fromUtf8(l.text), tw::size(l.width, l.height)));
         box->setAccessibleName(QString::fromUtf8(l.text)); // a caption drawn as a picture
         tw::place(box, 0, 0, l.width, l.height);
         box->hide();
         box->setMouseTracking(true);
         box->installEventFilter(this);
         PolishLabel[l.index] = box;
-        Hover->add(l.index, box);
+        Hover->add(l.index, box, [text = QString::fromUtf8(l.text), size = tw::size(l.width, l.height)] {
+            return art::polishLabel(text, size);
+        });
     }
     Hover->place = [this](int index) { return polishLabelPlace(index); };
     for (QWidget* w : {static_cast<QWidget*>(Background), static_cast<QWidget*>(Command1),

@@ -136,7 +136,18 @@ void Memory::showTile(int n, const QString& file, std::uint32_t fallbackBgr)
         PictureBox[n]->setAccessibleName(QStringLiteral("Pair found by ")
                                          + (game_.currentPlayer() == 1 ? shared().PlayerOneName : shared().PlayerTwoName));
     PictureBox[n]->setBackColor(bgr(fallbackBgr));
-    PictureBox[n]->setPicture(picture::load(shared().PicturesFolder + file));
+    PictureBox[n]->setPicture(tile(shared().PicturesFolder + file));
+}
+
+QImage Memory::tile(const QString& path)
+{
+    // Eighteen boxes show three tiles: each is decoded once and shared.
+    if (const auto it = tiles_.constFind(path); it != tiles_.constEnd())
+        return *it;
+    const QImage image = picture::load(path);
+    if (!image.isNull())
+        tiles_.insert(path, image);
+    return image;
 }
 
 void Memory::showBack(int n) { showTile(n, BackTile, Terracotta); }

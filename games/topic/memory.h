@@ -7,6 +7,8 @@
 #include "games/topic/game_screen.h"
 #include "games/topic/memory_rules.h"
 
+#include <QHash>
+#include <QImage>
 #include <array>
 
 class Memory : public GameScreen {
@@ -48,6 +50,7 @@ private:
     // Box n face down again.
     void showBack(int n);
     void showTile(int n, const QString& file, std::uint32_t fallbackBgr);
+    QImage tile(const QString& path);
     void showPlayerName();
     // After a turn's message: the turn passes or the same player goes again.
     void afterMessage();
@@ -57,4 +60,5 @@ private:
     void runStateTimer();
 
     memory::Game game_;
+    QHash<QString, QImage> tiles_; // the decoded tiles by path
 };

@@ -101,9 +101,12 @@ private slots:
         auto* c = w.Background->findChild<QWidget*>(name);
         QVERIFY(c);
         QCOMPARE(tw::geometry(c), twips);
-        // Every box shows the back when the window is made.
-        for (int n = 0; n < memory::BoxCount; ++n)
+        // Every box shows the back when the window is made: one picture,
+        // decoded once and shared by the eighteen.
+        for (int n = 0; n < memory::BoxCount; ++n) {
             QCOMPARE(shows(w, n), QStringLiteral("back"));
+            QCOMPARE(w.PictureBox[n]->picture().constBits(), w.PictureBox[0]->picture().constBits());
+        }
     }
 
     // The board lies over the panel but under the frame's buttons and

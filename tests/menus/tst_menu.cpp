@@ -116,6 +116,7 @@ private slots:
         QVERIFY(menu.Command2->isVisible());
         QVERIFY(menu.Command3->isHidden());
         QCOMPARE(menu.Background->picture().pixelColor(400, 300), QColor(Qt::green));
+        QCOMPARE(menu.Background->picture().depth(), 24); // held beside the title: three bytes a pixel
         QVERIFY(world->sound.names().isEmpty());
         VirtualClock::advance(20);
         QCOMPARE(world->sound.names(), QStringList{"Music.wav"});

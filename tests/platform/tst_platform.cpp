@@ -20,6 +20,8 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -27,6 +29,31 @@
 #include <QTest>
 #include <QtEndian>
 #include <memory>
+
+namespace {
+// Everything a stream gives, read in pieces of an odd size that are no
+// whole number of frames.
+QByteArray piecesOf(soundfile::Stream& stream)
+{
+    QByteArray out;
+    char piece[1001];
+    for (qint64 n; (n = stream.read(piece, sizeof piece)) > 0;) {
+        if (n % stream.frameBytes() != 0)
+            return "a piece of part of a frame";
+        out.append(piece, qsizetype(n));
+    }
+    return out;
+}
+
+QByteArray streamedFromFile(const QString& path)
+{
+    soundfile::Reading about;
+    soundfile::Stream stream = soundfile::Stream::openFile(path, &about);
+    if (about.fault != soundfile::Fault::None)
+        return "cannot be opened";
+    return piecesOf(stream);
+}
+} // namespace
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -259,6 +286,8 @@ private slots:
         const soundfile::Reading r = soundfile::read(f.readAll());
         QCOMPARE(int(r.fault), int(soundfile::Fault::None));
         QCOMPARE(r.encoding, encoding);
+        // Played from the file a piece at a time, it is the same sound.
+        QCOMPARE(streamedFromFile(path), r.pcm.data);
         QCOMPARE(r.pcm.sampleRate, 16000);
         QVERIFY2(std::abs(r.pcm.frames() - 8000) < 600, qPrintable(QString::number(r.pcm.frames())));
         QVERIFY2(std::abs(r.pcm.peak() - 0.5) < 0.03, qPrintable(QString::number(r.pcm.peak())));
@@ -318,6 +347,59 @@ private slots:
         QVERIFY(fromTagged);
         QCOMPARE(fromTagged->data, soundfile::decode(tone)->data);
         QVERIFY(clock.elapsed() < 1000);
+    }
+
+    // A sound read a piece at a time, from a file or from memory, is the
+    // sound read whole, whatever the chunks around its samples.
+    void soundsReadPieceByPiece_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("16-bit") << toneWav(300, 440, 22050, 1);
+        QTest::newRow("8-bit stereo") << toneWav(300, 440, 11025, 2, 8);
+        QTest::newRow("float stereo") << toneWav(300, 440, 48000, 2, 32);
+        QByteArray unfinished = tinyWav(100);
+        qToLittleEndian<quint32>(0, unfinished.data() + 4);
+        qToLittleEndian<quint32>(0, unfinished.data() + 40);
+        QTest::newRow("lengths never written") << unfinished;
+        QByteArray tagged = tinyWav(100).left(36);
+        tagged.append("LIST\x05\0\0\0INFOx\0", 14); // an odd chunk, padded, before the samples
+        tagged.append(tinyWav(100).mid(36));
+        qToLittleEndian<quint32>(quint32(tagged.size() - 8), tagged.data() + 4);
+        QTest::newRow("a chunk before the samples") << tagged;
+        QByteArray rifx = toneWav(200, 440, 8000, 1);
+        rifx.replace(0, 4, "RIFX");
+        for (int at : {4, 16, 24, 28, 40})
+            qToBigEndian(qFromLittleEndian<quint32>(rifx.constData() + at), rifx.data() + at);
+        for (int at : {20, 22, 32, 34})
+            qToBigEndian(qFromLittleEndian<quint16>(rifx.constData() + at), rifx.data() + at);
+        for (qsizetype i = 44; i + 1 < rifx.size(); i += 2)
+            std::swap(rifx[i], rifx[i + 1]);
+        QTest::newRow("big-endian") << rifx;
+    }
+    void soundsReadPieceByPiece()
+    {
+        QFETCH(QByteArray, file);
+        const soundfile::Reading whole = soundfile::read(file);
+        QCOMPARE(int(whole.fault), int(soundfile::Fault::None));
+        QVERIFY(whole.pcm.frames() > 100);
+
+        soundfile::Reading about;
+        soundfile::Stream fromMemory = soundfile::Stream::openMemory(file, &about);
+        QCOMPARE(int(about.fault), int(soundfile::Fault::None));
+        QCOMPARE(about.pcm.sampleRate, whole.pcm.sampleRate);
+        QCOMPARE(about.pcm.channels, whole.pcm.channels);
+        QCOMPARE(about.pcm.sample, whole.pcm.sample);
+        QVERIFY(about.pcm.data.isEmpty());
+        QCOMPARE(fromMemory.frames(), whole.pcm.frames());
+        QCOMPARE(piecesOf(fromMemory), whole.pcm.data);
+
+        QTemporaryDir dir;
+        QFile f(dir.filePath("sound.wav"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        QCOMPARE(streamedFromFile(f.fileName()), whole.pcm.data);
+        QCOMPARE(soundfile::readFile(f.fileName()).pcm.data, whole.pcm.data);
     }
 
     void soundFilesThatCannotBePlayed_data()
@@ -455,6 +537,45 @@ private slots:
         QCOMPARE(int(picture::read(dir.filePath("broken.jpg")).fault), int(picture::Fault::Damaged));
         QCOMPARE(int(picture::read(dir.filePath("none.jpg")).fault), int(picture::Fault::Missing));
         QCOMPARE(int(picture::read(dir.filePath("fine.jpg")).fault), int(picture::Fault::None));
+
+        // The loaders' test of a picture finds the same faults, decoding less.
+        write("cut.jpg", pictureFile(80, 60, Qt::red).chopped(40));
+        write("text.jpg", "a picture? no");
+        for (const char* name : {"huge.jpg", "broken.jpg", "none.jpg", "fine.jpg", "cut.jpg", "text.jpg"}) {
+            const picture::Reading full = picture::read(dir.filePath(name));
+            const picture::Reading tested = picture::readToTest(dir.filePath(name));
+            QVERIFY2(tested.fault == full.fault, name);
+            QVERIFY2(tested.image.isNull() == full.image.isNull(), name);
+            QVERIFY2(tested.size == full.size, name);
+        }
+    }
+
+    // A picture is the decoder's own, pixel for pixel, whether the file is
+    // small enough to be read in one go or read as the decoder goes.
+    void picturesAreReadAsTheDecoderReadsThem()
+    {
+        QTemporaryDir dir;
+        for (const QSize size : {QSize(250, 180), QSize(900, 700)}) {
+            QImage noise(size, QImage::Format_RGB32);
+            quint32 seed = 12345;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x) {
+                    seed = seed * 1664525u + 1013904223u;
+                    noise.setPixel(x, y, seed >> 8);
+                }
+            const QString path = dir.filePath(QStringLiteral("noise%1.jpg").arg(size.width()));
+            QVERIFY(noise.save(path, "JPG", 95));
+            QImageReader direct(path);
+            direct.setAutoTransform(false);
+            const QImage expected = direct.read();
+            QVERIFY(!expected.isNull());
+            QCOMPARE(picture::read(path).image, expected);
+            QImageReader scaled(path); // a large photo shrunk while read, to twice the box
+            if (size.width() > 500)
+                scaled.setScaledSize(size.scaled(QSize(500, 360), Qt::KeepAspectRatio));
+            QCOMPARE(picture::readFitted(path, QSize(250, 180)).image, picture::fitted(scaled.read(), QSize(250, 180)));
+        }
+        QVERIFY2(QFileInfo(dir.filePath("noise900.jpg")).size() > 256 << 10, "the large picture is read as the decoder goes");
     }
 
     // Fitted into the games' box whole and in its own colours, whatever the
@@ -546,6 +667,48 @@ private slots:
         stretched.setPicture(ordinary);
         QCOMPARE(centred.picture().cacheKey(), ordinary.cacheKey());
         QCOMPARE(stretched.picture().cacheKey(), ordinary.cacheKey());
+    }
+
+    // A compact picture takes a quarter less memory, converted where it lies,
+    // and a picture box shows it pixel for pixel as it showed the original,
+    // as it is, stretched, and a part of it moved as the title's quarters move.
+    void aCompactPictureShowsTheSamePixels()
+    {
+        QImage noise(301, 203, QImage::Format_RGB32);
+        quint32 seed = 7;
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                noise.setPixel(x, y, seed >> 8);
+            }
+        QImage compact = noise.copy();
+        const uchar* where = compact.constBits();
+        compact = picture::compact(std::move(compact));
+        QCOMPARE(compact.constBits(), where);
+        QVERIFY(compact.sizeInBytes() <= noise.sizeInBytes() * 3 / 4 + noise.height() * 4);
+        QCOMPARE(compact.convertToFormat(QImage::Format_RGB32), noise);
+
+        for (const PictureBox::Fit fit : {PictureBox::Fit::AsIs, PictureBox::Fit::Stretched}) {
+            QWidget frame;
+            frame.resize(400, 300);
+            PictureBox original(&frame), smaller(&frame);
+            for (PictureBox* box : {&original, &smaller}) {
+                box->setFit(fit);
+                box->setGeometry(0, 0, 250, 170);
+            }
+            original.setPicture(noise);
+            smaller.setPicture(compact);
+            QCOMPARE(smaller.grab().toImage(), original.grab().toImage());
+            original.setPicture(noise.copy(40, 30, 200, 150));
+            smaller.setPicture(compact.copy(40, 30, 200, 150));
+            original.move(-13, -7);
+            smaller.move(-13, -7);
+            QCOMPARE(smaller.grab().toImage(), original.grab().toImage());
+        }
+        QVERIFY(picture::compact(QImage()).isNull());
+        QImage clear(4, 4, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        QCOMPARE(picture::compact(clear).format(), QImage::Format_ARGB32); // transparency stays
     }
 
     // The panel stays centred, halves to the even neighbour; the close box
@@ -754,6 +917,26 @@ private slots:
         VirtualClock::advance(2000);
         QVERIFY(!hover.isShowing(1) && !hover.isShowing(2));
         QCOMPARE(VirtualClock::running(), 0);
+
+        // A label drawn on its first showing, once.
+        auto* drawnLate = new PictureBox(&panel);
+        drawnLate->hide();
+        int drawn = 0;
+        QImage red(8, 4, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        hover.add(3, drawnLate, [&] {
+            ++drawn;
+            return red;
+        });
+        QVERIFY(drawnLate->picture().isNull());
+        for (int showing = 0; showing < 2; ++showing) {
+            hover.arm(3);
+            VirtualClock::advance(700);
+            QVERIFY(hover.isShowing(3));
+            QCOMPARE(drawnLate->picture(), red);
+            hover.hideAll();
+        }
+        QCOMPARE(drawn, 1);
     }
 
     // A line between two points given in twips, as wide as asked; the

@@ -150,6 +150,42 @@ private slots:
         }
     }
 
+    // A long sound (the menu's music) is played from its file as it goes,
+    // not held decoded: heard whole, in order, to its last part; played
+    // again, it starts again from its beginning.
+    void aLongSoundIsPlayedFromItsFile()
+    {
+        QTemporaryDir dir;
+        // 48 kHz stereo float: 1.2 s of a low tone, then 0.6 s of a high one.
+        auto low = soundfile::decode(toneWav(1200, 440, 48000, 2, 32));
+        const auto high = soundfile::decode(toneWav(600, 1000, 48000, 2, 32));
+        QVERIFY(low && high);
+        low->data += high->data;
+        QVERIFY(low->data.size() > AudioOutPlayer::StreamedAboveBytes);
+        const QString path = writeFile(dir, "long.wav", soundfile::encode(*low));
+        Hum hum(dir.path());
+        MonitorRecording rec;
+        QVERIFY(rec.start());
+        QTest::qWait(500);
+
+        AudioOutPlayer player;
+        player.play(path);
+        QVERIFY(player.isStreaming());
+        QTest::qWait(900);
+        player.play(path); // again, from its beginning
+        QVERIFY(player.isStreaming());
+        QTest::qWait(2300);
+        QVERIFY(!player.isStreaming());
+        const QString timeline = tones::timeline(rec.stop(), {440, 1000});
+
+        // low (cut off), low for its whole length, high for its whole length, silence
+        const qsizetype firstHigh = timeline.indexOf('1');
+        QVERIFY2(firstHigh > 0, qPrintable(timeline));
+        QVERIFY2(timeline.lastIndexOf('0') < firstHigh, qPrintable(timeline));
+        QVERIFY2(timeline.left(firstHigh).count('0') >= 16 + 22, qPrintable(timeline));
+        QVERIFY2(timeline.count('1') >= 10, qPrintable(timeline));
+    }
+
     void formatsTheOutputCannotTakeAreSkipped()
     {
         soundfile::Pcm f;

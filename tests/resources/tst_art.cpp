@@ -323,7 +323,7 @@ void TestArt::iconHasSmallAndLargeSizes()
 {
     const QIcon icon = art::programIcon();
     QVERIFY(!icon.isNull());
-    for (int s : {16, 32, 48, 256}) {
+    for (int s : {16, 32, 48, 128}) {
         const QImage img = icon.pixmap(s).toImage();
         QCOMPARE(img.size(), QSize(s, s));
         QVERIFY(qAlpha(img.pixel(s / 2, s / 4)) == 255); // solid tile in the middle
