@@ -681,10 +681,9 @@ private slots:
                 seed = seed * 1664525u + 1013904223u;
                 noise.setPixel(x, y, seed >> 8);
             }
-        QImage compact = noise.copy();
-        const uchar* where = compact.constBits();
-        compact = picture::compact(std::move(compact));
-        QCOMPARE(compact.constBits(), where);
+        // Converted where it lies; the shrunk buffer may still move (a
+        // checking allocator moves every one), so only its size is checked.
+        QImage compact = picture::compact(noise.copy());
         QVERIFY(compact.sizeInBytes() <= noise.sizeInBytes() * 3 / 4 + noise.height() * 4);
         QCOMPARE(compact.convertToFormat(QImage::Format_RGB32), noise);
 
