@@ -1,5 +1,7 @@
 #include "platform/dialog_keys.h"
 
+#include "platform/keyboard.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -44,12 +46,6 @@ QWidget* groupOf(const QWidget* w)
     const auto* option = qobject_cast<const QRadioButton*>(w);
     return option && option->autoExclusive() ? option->parentWidget() : nullptr;
 }
-
-bool takesTab(const QWidget* w, const QWidget* window)
-{
-    return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()
-           && !w->focusProxy();
-}
 } // namespace
 
 QWidget* DialogKeys::nextStop(QWidget* from, bool forward) const
@@ -60,12 +56,12 @@ QWidget* DialogKeys::nextStop(QWidget* from, bool forward) const
         w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
         if (!w || w == from)
             return nullptr;
-        if (!takesTab(w, dialog_) || (leaving && groupOf(w) == leaving))
+        if (!isTabStop(w, dialog_) || (leaving && groupOf(w) == leaving))
             continue;
         // A group of options is entered at its choice.
         if (QWidget* group = groupOf(w))
             for (QRadioButton* option : group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-                if (option->isChecked() && option->autoExclusive() && takesTab(option, dialog_))
+                if (option->isChecked() && option->autoExclusive() && isTabStop(option, dialog_))
                     return option;
         return w;
     }

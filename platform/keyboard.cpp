@@ -9,6 +9,12 @@
 #include <algorithm>
 #include <vector>
 
+bool isTabStop(const QWidget* w, const QWidget* window)
+{
+    return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()
+           && !w->focusProxy(); // a proxy stands for its control
+}
+
 namespace {
 // The tab stops of `window` in layout order, with `also` among them wherever
 // it stands even when it cannot take the focus now (the control just hidden).
@@ -20,9 +26,7 @@ QList<QWidget*> ordered(QWidget* window, QWidget* also)
     };
     std::vector<Stop> stops;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        const bool stop = (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()
-                          && !w->isWindow() && !w->focusProxy(); // a proxy stands for its control
-        if (stop || (w == also && (w->focusPolicy() & Qt::TabFocus)))
+        if (isTabStop(w, window) || (w == also && (w->focusPolicy() & Qt::TabFocus)))
             stops.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
     }
     // findChildren lists in creation order: kept for controls in one place.

@@ -5,6 +5,10 @@
 
 class QWidget;
 
+// Whether Tab can give `w` the focus in `window` now: shown, enabled, taking
+// Tab, of this window and not a child window's, and no proxy standing for it.
+bool isTabStop(const QWidget* w, const QWidget* window);
+
 // The controls Tab reaches in `window` now (shown, enabled, taking Tab), in
 // the order they are laid out: row by row from the top, each row from the
 // left. A control belongs to a row when its top is above the middle of the

@@ -258,9 +258,13 @@ QStringList unnamedControls(QWidget* window)
 {
     QStringList out;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        // An item view speaks for its own headers and scroll bars.
-        if (!w->isVisibleTo(window) || qobject_cast<QAbstractItemView*>(w->parentWidget())
-            || (w->parentWidget() && qobject_cast<QAbstractItemView*>(w->parentWidget()->parentWidget())))
+        if (!w->isVisibleTo(window))
+            continue;
+        // An item view speaks for its own headers, scroll bars and editors.
+        bool insideView = false;
+        for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            insideView |= qobject_cast<QAbstractItemView*>(p) != nullptr;
+        if (insideView)
             continue;
         bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
                        || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w)

@@ -18,26 +18,32 @@
 namespace {
 QString nameOf(const QWidget* w) { return w ? w->objectName() : QStringLiteral("(none)"); }
 
+// Where Tab meets a group of option buttons: at the chosen one, or at the
+// one it reached when none is chosen.
+QWidget* atChoice(QWidget* w)
+{
+    auto* option = qobject_cast<QRadioButton*>(w);
+    if (!option || !option->autoExclusive())
+        return w;
+    for (QRadioButton* r : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (r->isChecked() && r->isVisible() && r->isEnabled())
+            return r;
+    return w;
+}
+
 // The stops a user expects: the layout's, with one stop for a group of
-// option buttons (the chosen one, or the first when none is chosen).
+// option buttons.
 QStringList expectedStops(QWidget* window)
 {
     QStringList out;
-    QList<QWidget*> groupsSeen;
+    QList<QWidget*> groupsMet;
     for (QWidget* w : layoutOrder(window)) {
-        auto* radio = qobject_cast<QRadioButton*>(w);
-        if (radio && radio->autoExclusive()) {
-            QWidget* group = radio->parentWidget();
-            if (groupsSeen.contains(group))
+        if (auto* option = qobject_cast<QRadioButton*>(w); option && option->autoExclusive()) {
+            if (groupsMet.contains(option->parentWidget()))
                 continue;
-            groupsSeen << group;
-            for (QRadioButton* r : group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-                if (r->isChecked() && r->isVisibleTo(window) && r->isEnabled())
-                    radio = r;
-            out << nameOf(radio);
-            continue;
+            groupsMet << option->parentWidget();
         }
-        out << nameOf(w);
+        out << nameOf(atChoice(w));
     }
     return out;
 }
@@ -75,10 +81,7 @@ private:
             expected.removeIf([&](const QString& name) { return !now.contains(name); });
         }
         for (QString& name : expected) // a group of options is met at its choice
-            if (auto* option = w->findChild<QRadioButton*>(name); option && !option->isChecked())
-                for (QRadioButton* r : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-                    if (r->isChecked())
-                        name = r->objectName();
+            name = nameOf(atChoice(w->findChild<QWidget*>(name)));
         QVERIFY2(expected.size() > 1, qPrintable(expected.join(", ")));
         QWidget* first = firstStop(w, expected.first());
         QCOMPARE(tabbed(first, int(expected.size()) + 1, false), expected + QStringList{expected.first()});
