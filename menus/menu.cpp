@@ -127,9 +127,9 @@ Menu::Menu(QWidget* parent)
     connect(Command9, &QPushButton::clicked, this, &Menu::Command9_Click);
 
     // The title picture, cut in four over the front picture. The quarters
-    // show parts of the one decoded picture rather than copies of their own,
+    // show parts of the one picture rather than copies of their own,
     // and all of it goes when the opening is over.
-    title_ = picture::compact(art::builtTitlePicture(tw::size(2 * QuarterWidth, 2 * QuarterHeight)));
+    title_ = art::builtTitlePicture(tw::size(2 * QuarterWidth, 2 * QuarterHeight));
     for (int i = 0; i < 4; ++i) {
         const QuarterPlace& q = Quarters[i];
         Quarter[i] = new PictureBox(Background, QColor(0xC0, 0xC0, 0xC0));

@@ -48,7 +48,8 @@ QImage polishFlag(QSize size, qreal ratio = pixelRatio());
 // front picture before the opening animation cuts it in four.
 QImage titlePicture(QSize size, qreal ratio = pixelRatio());
 // The same, as drawn when the program was built (at ratios 1 and 2), so
-// that start-up loads a finished picture; drawn now for any other size.
+// that start-up shows a finished picture; drawn now for any other size. At
+// ratio 1 it is the program's own read-only copy: drawing on it detaches.
 QImage builtTitlePicture(QSize size, qreal ratio = pixelRatio());
 
 // The menu's front picture for one English variant (drawn behind the menu's

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QResource>
 #include <QtMath>
 
 namespace art {
@@ -292,8 +293,18 @@ QImage titlePicture(QSize size, qreal ratio)
 QImage builtTitlePicture(QSize size, qreal ratio)
 {
     // The build draws it for the menu at ratios 1 and 2 (resources/CMakeLists.txt).
-    QImage built(ratio == 1 ? QStringLiteral(":/title.jpg") : QStringLiteral(":/title@%1x.jpg").arg(ratio));
-    if (built.size() != kit::deviceSize(size, ratio))
+    const QSize device = kit::deviceSize(size, ratio);
+    if (ratio == 1) {
+        // Bare pixels, shown where they lie in the program: nothing decoded,
+        // nothing copied. Their size tells that they were drawn for this one.
+        const QResource pixels(QStringLiteral(":/title.pixels"));
+        if (pixels.compressionAlgorithm() == QResource::NoCompression && !device.isEmpty()
+            && pixels.size() == qint64(device.width()) * device.height() * 4)
+            return QImage(pixels.data(), device.width(), device.height(), device.width() * 4, QImage::Format_RGB32);
+        return titlePicture(size, ratio);
+    }
+    QImage built(QStringLiteral(":/title@%1x.jpg").arg(ratio));
+    if (built.size() != device)
         return titlePicture(size, ratio);
     built.setDevicePixelRatio(ratio);
     return built;

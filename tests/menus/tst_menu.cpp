@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "resources/art.h"
 #include "fixtures.h"
 #include "testkit.h"
 
@@ -15,6 +16,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPushButton>
+#include <QResource>
 #include <QTest>
 
 namespace {
@@ -81,8 +83,16 @@ private slots:
 
     void theTitlePictureIsBuiltIn()
     {
-        // Drawn when the program is built, so start-up only decodes it.
-        QCOMPARE(QImage(QStringLiteral(":/title.jpg")).size(), tw::size(2 * Menu::QuarterWidth, 2 * Menu::QuarterHeight));
+        // Drawn when the program is built: start-up shows the program's own
+        // pixels, the very picture the drawing makes, without a copy.
+        const QSize size = tw::size(2 * Menu::QuarterWidth, 2 * Menu::QuarterHeight);
+        const QImage built = art::builtTitlePicture(size, 1);
+        QCOMPARE(built.size(), size);
+        QCOMPARE(built.constBits(), QResource(QStringLiteral(":/title.pixels")).data());
+        QCOMPARE(built, art::titlePicture(size, 1).convertToFormat(QImage::Format_RGB32));
+        // Twice as large, compressed.
+        QCOMPARE(art::builtTitlePicture(size, 2).size(), size * 2);
+        QCOMPARE(QImage(QStringLiteral(":/title@2x.jpg")).size(), size * 2);
     }
 
     void backgroundStaysCentred_data()
