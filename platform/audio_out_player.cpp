@@ -1,5 +1,6 @@
 #include "platform/audio_out_player.h"
 
+#include "platform/pulse_functions.h"
 #include "platform/sound_server.h"
 
 #include <QCoreApplication>
@@ -8,8 +9,6 @@
 #include <QPointer>
 #include <algorithm>
 #include <cstring>
-#include <pulse/channelmap.h>
-#include <pulse/stream.h>
 
 namespace {
 SoundPlayer*& installed()

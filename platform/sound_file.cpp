@@ -1,6 +1,6 @@
 #include "platform/sound_file.h"
 
-#include <sndfile.h>
+#include "platform/sndfile_functions.h"
 
 #include <QFile>
 #include <QFileInfo>

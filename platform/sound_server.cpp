@@ -1,11 +1,11 @@
 #include "platform/sound_server.h"
 
+#include "platform/pulse_functions.h"
+#include "platform/sndfile_functions.h"
+
 #include <QCoreApplication>
 #include <QPointer>
-#include <pulse/context.h>
-#include <pulse/introspect.h>
-#include <pulse/subscribe.h>
-#include <pulse/thread-mainloop.h>
+#include <QThread>
 #include <algorithm>
 
 SoundServer& SoundServer::instance()
@@ -260,4 +260,16 @@ void SoundServer::lost()
         sources_.clear();
         emit sourcesChanged();
     }
+}
+
+void loadSoundLibrariesAhead()
+{
+    if (pulseLibrary().isLoaded() && sndfileLibrary().isLoaded())
+        return;
+    QThread* worker = QThread::create([] {
+        sndfileLibrary().load();
+        pulseLibrary().load();
+    });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start(QThread::LowPriority);
 }

@@ -94,3 +94,8 @@ public:
 private:
     SoundServer& s_;
 };
+
+// Opens the sound libraries (opened on first use, see lazy_library.h) on a
+// worker thread, so that the first sound does not wait for them on the
+// interface's thread. Called once the first window is on its way.
+void loadSoundLibrariesAhead();

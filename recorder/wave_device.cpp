@@ -1,5 +1,6 @@
 #include "recorder/wave_device.h"
 
+#include "platform/pulse_functions.h"
 #include "platform/sound_server.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <pulse/stream.h>
 
 namespace wave {
 

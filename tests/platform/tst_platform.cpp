@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "platform/sound_file.h"
+#include "platform/sndfile_functions.h"
 #include "audio_probe.h"
 #include "testkit.h"
 
@@ -54,6 +55,14 @@ QByteArray streamedFromFile(const QString& path)
     return piecesOf(stream);
 }
 } // namespace
+
+// A function of a library that is not installed, reached the way the
+// program reaches the sound libraries.
+extern "C" int pw_absent_function(int);
+namespace {
+constinit LazyLibrary absentLibrary("libpindlewick-absent.so.0");
+}
+PW_FORWARD_TO(absentLibrary, int, pw_absent_function, (int v), (v))
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -484,6 +493,18 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(int(soundfile::read(f.readAll()).fault), int(soundfile::Fault::NotWav));
+    }
+
+    void librariesAreOpenedWhenFirstCalled()
+    {
+        // Missing: its functions give nothing back, and nothing breaks.
+        QCOMPARE(pw_absent_function(7), 0);
+        QVERIFY(!absentLibrary.isLoaded());
+        QVERIFY(!absentLibrary.load());
+        // The sound-file library, opened by the first sound read.
+        const QByteArray wav = soundfile::encode(soundfile::Pcm{8000, 1, soundfile::Sample::Int16, QByteArray(64, 1)});
+        QCOMPARE(soundfile::read(wav).fault, soundfile::Fault::None);
+        QVERIFY(sndfileLibrary().isLoaded());
     }
 
     void picturesAreRecognisedByTheirContent()

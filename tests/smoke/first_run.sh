@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program with a fresh configuration folder under the X server
 # in $DISPLAY, answers the first-run question with the British flag, waits for
-# the menu and its opening, checks that the front picture shows, and ends the
+# the menu and its opening, checks that the front picture shows and that the
+# sound libraries were opened only once sound was needed, and ends the
 # program with "End".
 # Usage: first_run.sh PROGRAM [DATA-FOLDER]   (the data beside the program by
 # default). PW_LAUNCHER, if set, is a command that starts the program in its
@@ -54,6 +55,9 @@ pid=$!
 
 # 3135 x 2055 twips.
 question="$(wait_window '' 209x137)" || fail "the first-run question (209x137) did not appear"
+# Nothing is heard yet, so the sound libraries are not open: they are
+# opened when first needed, not on the way to the first window.
+grep -qE '/lib(pulse|sndfile)\.so' "/proc/$pid/maps" && fail "the sound libraries were opened before any sound"
 # The British flag: 480,1080 twips, 900 x 600, so its centre is at (62, 92) pixels.
 xdotool mousemove --window "$question" 62 92 click 1
 
@@ -62,6 +66,10 @@ grep -q '^UsEnglish=0$' "$XDG_CONFIG_HOME/Harrowmede/Pindlewick/preferences" || 
 
 # One second to the opening step, 116 ticks of 20 ms of animation, and some slack.
 sleep 4.5
+# The menu's music is playing by now.
+for lib in libpulse libsndfile; do
+  grep -q "/$lib\.so" "/proc/$pid/maps" || fail "$lib was never opened"
+done
 import -window "$menu" "$work/menu.png" || fail "no screenshot"
 # A patch of the front picture (the menu's background starts 3 pixels left of the window).
 convert "$work/menu.png" -crop 120x120+400+250 +repage "$work/shown.png"
