@@ -4,15 +4,17 @@
 #include "core/preferences.h"
 #include "core/program_folder.h"
 #include "core/ui/windows.h"
+#include "menus/menu.h"
 #include "platform/accessibility.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/main_window.h"
+#include "platform/sound_server.h"
 #include "platform/twips.h"
+#include "platform/window.h"
 #include "resources/art.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -40,9 +42,13 @@ int main(int argc, char* argv[])
     installAccessibleControls();
     app::registerWindows();
     StartRoutine(program_folder::find(QCoreApplication::applicationDirPath()));
-    // Every window takes the program's icon; drawn once the menu is up, so it
-    // costs nothing on the way to the first picture.
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(art::programIcon()); });
+    // Every window takes the program's icon, and the sound libraries are
+    // opened, once the menu is on screen: neither stands between the start
+    // and the first picture (nothing is heard before the opening is over).
+    afterFirstExposure(&Windows::get<Menu>(), [] {
+        loadSoundLibrariesAhead();
+        QApplication::setWindowIcon(art::programIcon());
+    });
     const int result = QApplication::exec();
     Windows::destroyAll();
     return result;

@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QIcon>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 
 void KeepOnTop(QWidget* window, bool on)
 {
@@ -140,4 +142,38 @@ void centrePanel(QWidget* panel, const QWidget* window, int halfWidth, int halfH
 {
     tw::move(panel, tw::halfToEven(tw::fromPx(window->width())) - halfWidth,
              tw::halfToEven(tw::fromPx(window->height())) - halfHeight);
+}
+
+namespace {
+// Watches a native window until it is first exposed; the work is queued
+// behind the exposure, whose handling draws the window and sends it.
+class FirstExposure : public QObject {
+public:
+    FirstExposure(QWindow* window, std::function<void()> work) : QObject(window), work_(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, [work = std::move(work_)] { work(); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+};
+} // namespace
+
+void afterFirstExposure(QWidget* window, std::function<void()> work)
+{
+    QWindow* native = window->windowHandle();
+    if (!native || native->isExposed())
+        QTimer::singleShot(0, std::move(work));
+    else
+        new FirstExposure(native, std::move(work));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small window services the windows share.
 #include <QWidget>
+#include <functional>
 
 // Sets or clears a window's always-on-top state without moving or resizing it.
 void KeepOnTop(QWidget* window, bool on);
@@ -36,6 +37,13 @@ void passWindowState(const QWidget* from, QWidget* to);
 // minus halfHeight, its left half the client width minus halfWidth (twips,
 // halves rounded to the even neighbour).
 void centrePanel(QWidget* panel, const QWidget* window, int halfWidth, int halfHeight);
+
+// Runs `work` once, just after `window` (shown, so that it has its native
+// window) is first drawn on screen: for start-up work that must not stand
+// between the start and the first window seen. Work queued for the next turn
+// of the event loop would still run before the window reaches the X server,
+// and a window that is never exposed would not need it yet.
+void afterFirstExposure(QWidget* window, std::function<void()> work);
 
 // The hourglass over the program while some work runs (scope-bound).
 class BusyCursor {

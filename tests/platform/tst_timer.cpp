@@ -295,6 +295,32 @@ private slots:
         QCOMPARE(w.geometry(), QRect(100, 120, 200, 150));
     }
 
+    void startUpWorkWaitsUntilTheWindowIsDrawn()
+    {
+        struct Counting : QWidget {
+            int paints = 0;
+            void paintEvent(QPaintEvent*) override { ++paints; }
+        } w;
+        w.resize(120, 90);
+        w.winId(); // a native window, not yet shown
+        int runs = 0, paintsBefore = -1;
+        afterFirstExposure(&w, [&] {
+            ++runs;
+            paintsBefore = w.paints;
+        });
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0);
+        w.show();
+        QTRY_COMPARE(runs, 1);
+        QVERIFY(paintsBefore >= 1);
+        // Once only.
+        w.hide();
+        w.show();
+        QTRY_VERIFY(w.windowHandle()->isExposed());
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 1);
+    }
+
     void aWindowLeftOpenByTheResponderIsCounted()
     {
         QDialog dialog;
