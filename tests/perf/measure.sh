@@ -35,6 +35,14 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; the
   test_services_cleanup+=("kill $! 2>/dev/null")
   for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 fi
+# A session bus, as on a desktop: without one, every Qt program that shows
+# text (it asks for the accessibility bus) first tries to launch a bus of
+# its own, a fork and a search of PATH that no desktop user meets.
+if ! dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId >/dev/null 2>&1; then
+  bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1)" || exit 1
+  export DBUS_SESSION_BUS_ADDRESS="$(head -n1 <<<"$bus")"
+  test_services_cleanup+=("kill $(sed -n 2p <<<"$bus") 2>/dev/null")
+fi
 work="$(mktemp -d)"
 test_services_cleanup+=("rm -rf $work")
 export XDG_CONFIG_HOME="$work/config"
