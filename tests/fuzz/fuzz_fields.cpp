@@ -166,7 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // UTF-16 by its mark: whole, well-formed text encodes back to its bytes.
         const QByteArray second = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
         const QByteArray utf16 = bytes.mid(bytes.mid(2).startsWith(second) ? 4 : 2);
-        QStringDecoder check(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
+        // Kept as a character: a third mark is text, as it is in UTF-8.
+        QStringDecoder check(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         const QString again = check(utf16);
         QStringEncoder back(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE, QStringEncoder::Flag::Stateless);
         if (utf16.size() % 2 == 0 && !check.hasError())
