@@ -294,7 +294,7 @@ int sound(const QString& appDir, int clicks)
 // Each player starts on the open game window in its ready state and returns
 // an empty string once the game has really ended, else what went wrong. The
 // result boxes are answered by the responder on the way and logged in
-// boxesSeen; every game ends with one WinGame box.
+// boxesSeen; a game's end shows a WinGame box (Jigsaw's, one per puzzle).
 
 // The WinGame box of the game just played, or null.
 const BoxSeen* gameBox(std::size_t firstBox)
@@ -327,7 +327,7 @@ QString playFastfinger()
     QTest::mouseClick(w.Command1, Qt::LeftButton);
     for (int step = 0; !gameBox(first); ++step) {
         if (step > 5000)
-            return QStringLiteral("no winner after 5000 deals");
+            return QStringLiteral("no end after 5000 deals and presses");
         if (w.game().pressAllowed() && w.game().cardsMatch())
             pressOn(w, 'a');
         else
