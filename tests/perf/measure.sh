@@ -189,9 +189,12 @@ fi
 
 if has games; then
   echo
-  echo "== memory after 100 whole Matchmaker games through the real window (a new topic each)"
-  "$driver" games "$build/app" 100 2>&1 | grep -v '^qt\.' | sed 's/^/   /'
-  echo "   goal: growth <= 2 MiB"
+  echo "== memory after 100 whole games through the real windows, the seven in turn (a new topic each for the four topic games)"
+  out=$("$driver" games "$build/app" 100 2>&1 | grep -v '^qt\.')
+  echo "$out" | sed 's/^/   /'
+  # "growth from game B to game N: resident +X MiB, heap +Y MiB"
+  growth=$(echo "$out" | awk '/^growth from game/ {for (i = 1; i < NF; i++) if ($i == "resident") {v = $(i + 1); sub(/^\+/, "", v); print v}}')
+  echo "   goal: growth <= 2 MiB: $( [ -n "$growth" ] && verdict "$growth" 2 || echo "MISSES (no figure)")   load average $(load)"
 fi
 echo
 echo "load average at the end: $(load)"
