@@ -39,6 +39,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     refuseUnheardKeys();
+    restCaretWhenIdle();
     installAccessibleControls();
     app::registerWindows();
     StartRoutine(program_folder::find(QCoreApplication::applicationDirPath()));

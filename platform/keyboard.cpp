@@ -1,10 +1,12 @@
 #include "platform/keyboard.h"
 
 #include "platform/message_box.h"
+#include "platform/timer.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -115,4 +117,50 @@ void refuseUnheardKeys()
         return;
     installed = new UnheardKeys(qApp);
     qApp->installEventFilter(installed);
+}
+
+namespace {
+class CaretRest : public QObject {
+public:
+    explicit CaretRest(QObject* parent) : QObject(parent), blinkMs_(QApplication::cursorFlashTime())
+    {
+        rest_ = new Timer(this, CaretRestMs);
+        connect(rest_, &Timer::tick, this, [this] {
+            rest_->stop();
+            QApplication::setCursorFlashTime(0); // every caret stays shown
+        });
+        rest_->start();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            if (QApplication::cursorFlashTime() != blinkMs_)
+                QApplication::setCursorFlashTime(blinkMs_);
+            rest_->start(); // counts afresh
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    int blinkMs_;
+    Timer* rest_;
+};
+} // namespace
+
+QObject* restCaretWhenIdle()
+{
+    static QPointer<QObject> installed;
+    if (!installed) {
+        installed = new CaretRest(qApp);
+        qApp->installEventFilter(installed);
+    }
+    return installed;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The keyboard alone: Tab in the order the controls are laid out, and no key
-// lost without a sound.
+// The keyboard alone: Tab in the order the controls are laid out, no key
+// lost without a sound, and a text caret that rests when nobody types.
 #include <QList>
 
 class QWidget;
@@ -24,3 +24,12 @@ bool focusByLayout(QWidget* window, bool next);
 // refusal beep, not dropped unheard. Once per program, before any window is
 // made, so that every window's own key preview sees a key before this does.
 void refuseUnheardKeys();
+
+// The text caret blinks while the program is used and rests, shown steadily,
+// once CaretRestMs have passed without a key or a click, as desktops do: a
+// caret blinking on its own is what would keep an idle program waking. The
+// next key or click sets it blinking again. Once per program; the watcher is
+// returned (deleting it ends the watch).
+constexpr int CaretRestMs = 10000;
+class QObject;
+QObject* restCaretWhenIdle();

@@ -169,7 +169,9 @@ if has idle; then
     local label="$1" pid line a b; shift
     line=$("$probe" start Pindlewick "$opened" --keep -- "$program"); pid=${line##* }
     while [ $# -gt 0 ]; do "$probe" press "$pid" Pindlewick "$1" "$2"; shift 2; done
-    sleep 3 # the window's opening and the last sound are over
+    # The window's opening and the last sound are over, and the text caret
+    # rests (platform/keyboard.h: 10 s after the last key or click).
+    sleep 11
     a=$(cpu "$pid"); sleep 10; b=$(cpu "$pid")
     read -r t1 n1 w1 <<<"$a"; read -r t2 n2 w2 <<<"$b"
     printf "   %-28s %3d ticks, %8.2f ms run, %5d wake-ups\n" "$label" $((t2 - t1)) "$(awk -v d=$((n2 - n1)) 'BEGIN {print d / 1e6}')" $((w2 - w1))

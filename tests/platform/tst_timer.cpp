@@ -3,6 +3,7 @@
 // the virtual one alike), modal windows during which other windows' timers
 // keep firing, and the message box.
 #include "platform/message_box.h"
+#include "platform/keyboard.h"
 #include "platform/modal_host.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -71,6 +73,22 @@ struct ModalTick {
     qint64 start = 0;
     QList<qint64> ticks;
     qint64 returnedAt = -1;
+};
+
+// Counts the events of one type a watched object receives.
+class EventCounter : public QObject {
+public:
+    EventCounter(QEvent::Type type, int* count) : type_(type), count_(count) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == type_)
+            ++*count_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int* count_;
 };
 
 class TimerTest : public QObject {
@@ -319,6 +337,43 @@ private slots:
         QTRY_VERIFY(w.windowHandle()->isExposed());
         QCoreApplication::processEvents();
         QCOMPARE(runs, 1);
+    }
+
+    void theCaretRestsWhenNobodyTypes()
+    {
+        const int blink = QApplication::cursorFlashTime();
+        QVERIFY(blink >= 2);
+        std::unique_ptr<QObject> rest(restCaretWhenIdle());
+        QLineEdit field;
+        field.show();
+        field.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&field));
+        field.setFocus();
+        // The caret's own timer, as the field's text control receives it.
+        int caretTicks = 0;
+        EventCounter counter(QEvent::Timer, &caretTicks);
+        for (QObject* part : field.findChildren<QObject*>())
+            part->installEventFilter(&counter);
+        QTest::qWait(blink / 2 + 200);
+        QVERIFY(caretTicks > 0);
+
+        VirtualClock::advance(CaretRestMs - 1);
+        QCOMPARE(QApplication::cursorFlashTime(), blink);
+        VirtualClock::advance(1);
+        QCOMPARE(QApplication::cursorFlashTime(), 0);
+        caretTicks = 0;
+        QTest::qWait(blink / 2 + 200);
+        QCOMPARE(caretTicks, 0); // nothing wakes the program for it
+
+        // A key sets it blinking, and the rest counts from there.
+        QTest::keyClick(&field, Qt::Key_A);
+        QCOMPARE(QApplication::cursorFlashTime(), blink);
+        VirtualClock::advance(CaretRestMs - 1);
+        QCOMPARE(QApplication::cursorFlashTime(), blink);
+        VirtualClock::advance(1);
+        QCOMPARE(QApplication::cursorFlashTime(), 0);
+        rest.reset();
+        QApplication::setCursorFlashTime(blink);
     }
 
     void aWindowLeftOpenByTheResponderIsCounted()
