@@ -213,6 +213,15 @@ void answerResultBoxes()
 }
 
 // Box of the other picture of the pair at box n.
+// The first box still face down, or -1.
+int firstFaceDown(const Memory& w)
+{
+    for (int n = 0; n < memory::BoxCount; ++n)
+        if (w.game().board().BoxState[std::size_t(n)] == memory::FaceDown)
+            return n;
+    return -1;
+}
+
 int partnerOf(const Memory& w, int n)
 {
     for (int m = 0; m < memory::BoxCount; ++m)
@@ -254,10 +263,7 @@ int sound(const QString& appDir, int clicks)
             wait(300);
         }
         // A face-down box and its partner.
-        int first = -1;
-        for (int n = 0; n < memory::BoxCount && first < 0; ++n)
-            if (w.game().board().BoxState[std::size_t(n)] == memory::FaceDown)
-                first = n;
+        const int first = firstFaceDown(w);
         if (first < 0)
             break;
         for (int n : {first, partnerOf(w, first)}) {
@@ -352,10 +358,7 @@ QString playMatchmaker()
     QTest::mouseClick(w.Command1, Qt::LeftButton);
     VirtualClock::advance(50);
     for (int guard = 0; guard < 20 && w.game().state() != memory::State::Ready; ++guard) {
-        int first = -1;
-        for (int n = 0; n < memory::BoxCount && first < 0; ++n)
-            if (w.game().board().BoxState[std::size_t(n)] == memory::FaceDown)
-                first = n;
+        const int first = firstFaceDown(w);
         if (first < 0)
             break;
         QTest::mouseClick(w.PictureBox[std::size_t(first)], Qt::LeftButton);
